@@ -1,0 +1,129 @@
+#include "engine/assets/CsvTable.h"
+
+#include <csv.h>
+#include <fmt/core.h>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/Errors.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+/// Fills a table's header and rows from libcsv's callbacks, leaving out blank rows.
+class CsvTable::Parser {
+public:
+    explicit Parser(CsvTable& table) : table_(table) {
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
+    }
+    ~Parser() { csv_free(&parser_); }
+
+    void Parse(std::string_view text) {
+        const bool parsed = csv_parse(&parser_, text.data(), text.size(), OnCell, OnRowEnd, this) == text.size() &&
+                            csv_fini(&parser_, OnCell, OnRowEnd, this) == 0;
+        if (!parsed) table_.FailAt(row_.number, table_.ColumnName(row_.cells.size()), "a stray or unclosed quote");
+    }
+
+private:
+    static void OnCell(void* text, std::size_t length, void* self) {
+        static_cast<Parser*>(self)->row_.cells.emplace_back(std::string_view(static_cast<char*>(text), length));
+    }
+
+    static void OnRowEnd(int terminator, void* self) { static_cast<Parser*>(self)->EndRow(terminator); }
+
+    void EndRow(int terminator) {
+        const bool sameLineEnd = std::exchange(lastTerminator_, terminator) == '\r' && terminator == '\n';
+        if (sameLineEnd && row_.cells.empty()) return;
+
+        Row row = std::exchange(row_, Row{row_.number + 1, {}});
+        if (std::ranges::all_of(row.cells, &std::string::empty)) return;
+        if (table_.header_.cells.empty()) {
+            table_.header_ = std::move(row);
+        } else {
+            table_.rows_.push_back(std::move(row));
+        }
+    }
+
+    CsvTable& table_;
+    csv_parser parser_{};
+    Row row_;
+    int lastTerminator_ = 0;
+};
+
+CsvTable CsvTable::Read(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw FatalError(fmt::format("{}: the table cannot be read", file.string()));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return {file.string(), text.view()};
+}
+
+CsvTable::CsvTable(std::string name, std::string_view text) : name_(std::move(name)) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    Parser(*this).Parse(text);
+    CheckHeader();
+    for (std::size_t row = 0; row < rows_.size(); ++row) CheckWidth(row);
+}
+
+const std::string& CsvTable::Text(std::size_t row, std::string_view column) const {
+    const auto found = std::ranges::find(Columns(), column);
+    if (found == Columns().end()) Fail(kHeader, column, "the column is missing");
+    return rows_.at(row).cells[static_cast<std::size_t>(found - Columns().begin())];
+}
+
+int CsvTable::Int(std::size_t row, std::string_view column) const {
+    if (const auto number = ParseNumber<int>(Text(row, column))) return *number;
+    Fail(row, column, fmt::format("\"{}\" is not a whole number", Text(row, column)));
+}
+
+float CsvTable::Float(std::size_t row, std::string_view column) const {
+    if (const auto number = ParseNumber<float>(Text(row, column))) return *number;
+    Fail(row, column, fmt::format("\"{}\" is not a number", Text(row, column)));
+}
+
+void CsvTable::Fail(std::size_t row, std::string_view column, std::string_view reason) const {
+    FailAt(NumberOf(row), column, reason);
+}
+
+void CsvTable::CheckHeader() const {
+    if (Columns().empty()) Fail(kHeader, ColumnName(0), "the header row is missing");
+    for (const std::string& column : Columns()) {
+        if (std::ranges::count(Columns(), column) > 1) Fail(kHeader, column, "the column appears twice");
+    }
+}
+
+void CsvTable::CheckWidth(std::size_t row) const {
+    const std::size_t width = rows_[row].cells.size();
+    if (width < Columns().size()) Fail(row, ColumnName(width), "the cell is missing");
+    if (width > Columns().size()) Fail(row, ColumnName(Columns().size()), "the row has more cells than the header");
+}
+
+int CsvTable::NumberOf(std::size_t row) const {
+    if (row == kHeader) return header_.number;
+    if (row < rows_.size()) return rows_[row].number;
+    return (rows_.empty() ? header_ : rows_.back()).number + 1;
+}
+
+std::string CsvTable::ColumnName(std::size_t index) const {
+    return index < Columns().size() ? Columns()[index] : std::to_string(index + 1);
+}
+
+void CsvTable::FailAt(int rowNumber, std::string_view column, std::string_view reason) const {
+    throw FatalError(fmt::format("{}, row {}, column {}: {}", name_, rowNumber, column, reason));
+}

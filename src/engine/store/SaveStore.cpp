@@ -1,0 +1,81 @@
+#include "engine/store/SaveStore.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSaveFile = "save.db";
+constexpr const char* kBackupFile = "save.backup.db";
+
+}  // namespace
+
+SaveStore::SaveStore() {
+    World::Current().At(FramePhase::Commit).Add(this, &SaveStore::Commit);
+}
+
+std::optional<std::string> SaveStore::Open(const fs::path& folder, const Check& check) {
+    database_.reset();
+    lock_.emplace(folder);
+    entries_.clear();
+    uncommitted_.clear();
+
+    const fs::path file = folder / kSaveFile;
+    const auto notice = fs::exists(file) ? ReadOrRecover(folder, check) : std::nullopt;
+    if (!fs::exists(file)) SaveDatabase::Create(file, entries_);
+    if (!entries_.empty()) SaveDatabase::Create(folder / kBackupFile, entries_);
+    database_.emplace(file);
+    return notice;
+}
+
+void SaveStore::Commit() {
+    if (uncommitted_.empty()) return;
+    if (database_) database_->Write(uncommitted_);
+    uncommitted_.clear();
+}
+
+const std::string& SaveStore::JsonOf(std::string_view key) const {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) throw std::out_of_range(fmt::format("Nothing is saved under \"{}\"", key));
+    return entry->second;
+}
+
+void SaveStore::Put(std::string_view key, std::string json) {
+    std::string& stored = entries_[std::string(key)];
+    if (stored == json) return;
+    stored = json;
+    uncommitted_[std::string(key)] = std::move(json);
+}
+
+void SaveStore::Read(const fs::path& file, const Check& check) {
+    entries_ = SaveDatabase::Read(file);
+    if (check) check(*this);
+}
+
+std::optional<std::string> SaveStore::ReadOrRecover(const fs::path& folder, const Check& check) {
+    try {
+        Read(folder / kSaveFile, check);
+        return std::nullopt;
+    } catch (const DamagedSave& damage) {
+        const bool restored = ReadBackup(folder / kBackupFile, check);
+        const fs::path aside = SaveDatabase::MoveAside(folder / kSaveFile);
+        return fmt::format("Your save was damaged ({}) and has been kept as {}; {}.", damage.what(), aside.string(),
+                           restored ? "the copy from the last good start was restored" : "a new save was started");
+    }
+}
+
+bool SaveStore::ReadBackup(const fs::path& backup, const Check& check) {
+    if (fs::exists(backup)) {
+        try {
+            Read(backup, check);
+            return true;
+        } catch (const DamagedSave&) {
+            SaveDatabase::MoveAside(backup);
+        }
+    }
+    entries_.clear();
+    return false;
+}
