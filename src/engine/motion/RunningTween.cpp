@@ -1,0 +1,45 @@
+#include "engine/motion/RunningTween.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Guard.h"
+
+void RunningTween::Advance() {
+    if (!owner) return Expire();
+    const float step = unscaled ? Time::RealDelta() : Time::Delta();
+    if (paused || step == 0) return;
+    elapsed_ += step;
+    if (elapsed_ < delay) return;
+
+    const double laps = (elapsed_ - delay) / seconds;
+    if (seconds <= 0 || (loops != Tween::kForever && laps >= loops)) return Complete();
+    Show(static_cast<int>(laps), static_cast<float>(laps - std::floor(laps)));
+}
+
+void RunningTween::Kill() {
+    Expire();
+    if (settles && owner) apply(1);
+    Call(onEnd);
+}
+
+void RunningTween::Show(int lap, float progress) {
+    const bool returning = loop == Tween::Loop::Yoyo && lap % 2 == 1;
+    const float share = Eased(ease, returning ? 1 - progress : progress);
+    if (!Guard(Culprit(), [&] { apply(share); }) && IsAlive()) Kill();
+}
+
+void RunningTween::Complete() {
+    Show(loops - 1, 1);
+    if (!IsAlive()) return;
+    Expire();
+    Call(onComplete);
+    Call(onEnd);
+}
+
+void RunningTween::Call(const Tween::Action& action) const {
+    if (action && owner) Guard(Culprit(), action);
+}
+
+const SceneObject* RunningTween::Culprit() const {
+    const auto* component = dynamic_cast<const Component*>(owner.Get());
+    return component ? &component->Object() : dynamic_cast<const SceneObject*>(owner.Get());
+}
