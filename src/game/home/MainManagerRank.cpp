@@ -1,0 +1,34 @@
+#include <algorithm>
+
+#include "game/data/ExcelConfig.h"
+#include "game/data/GameData.h"
+#include "game/home/MainManager.h"
+#include "game/home/RankNpcs.h"
+
+void MainManager::InitRank() {
+    if (RankNpcs::AreStale()) GenerateRankNpc();
+    ReorderRank();
+}
+
+void MainManager::GenerateRankNpc() {
+    RankNpcs::Generate();
+}
+
+void MainManager::ReorderRank() {
+    rankData_.clear();
+    for (const RankSaveCell& npc : GameData::GetRankData().RankNpcs) {
+        rankData_.push_back({ExcelConfig::Instance().randomName.At(npc.nameId).name, npc.score, npc.avatarid});
+    }
+    std::ranges::stable_sort(rankData_, std::greater{}, &PlayerInfo::score);
+
+    // The player comes after those with the same score.
+    const auto place = std::ranges::upper_bound(rankData_, GameData::Trophy(), std::greater{}, &PlayerInfo::score);
+    selfRank_ = static_cast<std::size_t>(place - rankData_.begin());
+    rankData_.insert(place, {GameData::PlayerName(), GameData::Trophy(), GameData::PlayerAvatarId()});
+}
+
+void MainManager::ChangePlayerInfo() {
+    PlayerInfo& self = rankData_.at(selfRank_);
+    self.name = GameData::PlayerName();
+    self.avatarId = GameData::PlayerAvatarId();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+/// The saved computer players, who fill the leaderboard and stand in as opponents.
+namespace RankNpcs {
+
+/// Whether there are none, or they were made for another arena than the player's.
+bool AreStale();
+
+/// Saves a new set, with scores within the player's arena.
+void Generate();
+
+}  // namespace RankNpcs
