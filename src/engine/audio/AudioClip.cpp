@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/AssetPaths.h"
+
 namespace {
 
 std::vector<AudioClip> ListClips() {
     std::vector<AudioClip> clips;
-    for (const std::filesystem::path& file : std::filesystem::directory_iterator(
-             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/sounds")) {
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(AssetPaths::Built() / "sounds")) {
         if (file.extension() == ".ogg") clips.push_back({file.stem(), file});
     }
     std::ranges::sort(clips, {}, &AudioClip::name);

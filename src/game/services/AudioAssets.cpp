@@ -1,0 +1,16 @@
+#include "game/services/AudioAssets.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/audio/AudioClip.h"
+
+std::string AudioAddress(std::string_view name) {
+    return fmt::format("Assets/Arts/Audios/{}.ogg", name);
+}
+
+void RegisterAudioClips(AssetCatalogue& catalogue) {
+    for (const AudioClip& clip : AudioClip::All()) {
+        catalogue.Add<AudioClip>(AudioAddress(clip.name), {"audios"}, [&clip] { return &clip; });
+    }
+}
