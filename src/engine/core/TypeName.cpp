@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
-std::string TypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);
-    const std::string name = readable ? readable.get() : type.name();
+    return readable ? readable.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = QualifiedTypeName(type);
     const auto scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
