@@ -113,6 +113,7 @@ void World::RunFrameHooks(Component::FrameHook hook) {
 void World::RunPhysicsSteps() {
     const float frameDelta = std::exchange(Time::state_.delta, Time::kFixedStep);
     for (physicsBacklog_ += frameDelta; physicsBacklog_ >= Time::kFixedStep; physicsBacklog_ -= Time::kFixedStep) {
+        Run(FramePhase::BeforePhysicsStep);
         RunFrameHooks(Component::kFixedUpdate);
         Run(FramePhase::PhysicsStep);
     }

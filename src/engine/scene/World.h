@@ -14,6 +14,7 @@ class Scheduler;
 enum class FramePhase {
     SceneLoad,
     Pointer,
+    BeforePhysicsStep,
     PhysicsStep,
     Assets,
     Tweens,

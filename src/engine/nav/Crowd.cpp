@@ -1,0 +1,222 @@
+#include "engine/nav/Crowd.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kMaxWalkers = 128;
+constexpr int kMaxPathPolygons = 255;  ///< What a crowd agent's corridor holds.
+constexpr int kMaxPathCorners = 64;
+constexpr int kMaxSearchNodes = 2048;
+
+constexpr float kPlacingReach = 8;        ///< How far a walker is moved to get it onto the mesh.
+constexpr float kDestinationReach = 256;  ///< How far off the mesh a destination may lie.
+constexpr float kNeighbourRange = 5;
+constexpr float kShortcutRange = 40;
+
+constexpr float kAcceleration = 12;  ///< Full speeds per second.
+constexpr float kBraking = 8;        ///< Speed allowed per unit of way left; stops overshooting at any speed.
+constexpr float kGrowthRate = 4;     ///< Units of radius per second: neighbours make room without a jump.
+constexpr float kPathEnd = 0.2F;     ///< This close to the end of its path a walker has reached it.
+
+constexpr float kProgressTime = 0.15F;  ///< Progress is a gain of what full speed covers in this time.
+constexpr float kPoliteTime = 0.25F;    ///< Seconds without progress after which a walker shoves instead of dodging.
+constexpr float kPatience = 2;          ///< Seconds without progress after which it gives up.
+constexpr float kHuddleRange = 7;       ///< This near the end, a stall means that others got there first.
+constexpr float kHuddlePatience = 0.6F;
+
+constexpr float kSettleTime = 1;
+constexpr float kRestDistance = 0.001F;
+
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+
+/// Two coarse rounds of samples: a quarter of the library's default cost, and enough for open rooms.
+dtObstacleAvoidanceParams CoarseAvoidance(dtObstacleAvoidanceParams params) {
+    params.velBias = 0.5F;
+    params.adaptiveDivs = 5;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 2;
+    params.horizTime = 0.75F;
+    return params;
+}
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+}  // namespace
+
+Crowd::Crowd(dtNavMesh& mesh, Stopwatch& libraryTime) : libraryTime_(libraryTime) {
+    if (!crowd_.init(kMaxWalkers, 2 * NavBody::kRadius, &mesh) || dtStatusFailed(query_.init(&mesh, kMaxSearchNodes))) {
+        throw std::runtime_error("the crowd could not be set up");
+    }
+    const dtObstacleAvoidanceParams avoidance = CoarseAvoidance(*crowd_.getObstacleAvoidanceParams(0));
+    crowd_.setObstacleAvoidanceParams(0, &avoidance);
+}
+
+std::optional<Crowd::Spot> Crowd::Nearest(Vec3 point, float reach) const {
+    const Vec3 extents(reach, NavBody::kHeight, reach);
+    Spot spot{};
+    query_.findNearestPoly(&point.x, &extents.x, &filter_, &spot.polygon, &spot.point.x);
+    return spot.polygon ? std::optional(spot) : std::nullopt;
+}
+
+void Crowd::Place(Walker& walker) {
+    Remove(walker);
+    const Stopwatch::Lap lap(libraryTime_);
+    const std::optional<Spot> spot = Nearest(walker.position, kPlacingReach);
+    if (!spot) return;
+
+    dtCrowdAgentParams params{};
+    params.radius = walker.radius;
+    params.height = NavBody::kHeight;
+    params.collisionQueryRange = kNeighbourRange;
+    params.pathOptimizationRange = kShortcutRange;
+    walker.slot = crowd_.addAgent(&spot->point.x, &params);
+    if (walker.slot == Walker::kOffMesh) throw std::runtime_error("the crowd is full");
+    walker.position = spot->point;
+    walker.needsPath = true;
+    Wake();
+}
+
+void Crowd::Remove(Walker& walker) {
+    if (walker.slot != Walker::kOffMesh) crowd_.removeAgent(walker.slot);
+    walker.LeaveMesh();
+}
+
+void Crowd::Push(Walker& walker, Vec3 offset) {
+    if (walker.slot == Walker::kOffMesh) return;
+    const Stopwatch::Lap lap(libraryTime_);
+    dtCrowdAgent& agent = *crowd_.getEditableAgent(walker.slot);
+    const Vec3 wanted = walker.position + offset;
+    agent.corridor.movePosition(&wanted.x, &query_, &filter_);
+    std::copy_n(agent.corridor.getPos(), 3, agent.npos);
+    walker.position = glm::make_vec3(agent.npos);
+    walker.shortestWay += glm::length(offset);  // Ground lost to a push is no stall.
+    Wake();
+}
+
+void Crowd::Refit(Walker& walker) {
+    const Vec3 velocity = walker.velocity;
+    Place(walker);
+    if (walker.slot == Walker::kOffMesh) return;
+    walker.velocity = velocity;
+    std::copy_n(&velocity.x, 3, crowd_.getEditableAgent(walker.slot)->vel);
+}
+
+bool Crowd::Step(std::span<Walker* const> walkers, float seconds) {
+    for (Walker* walker : walkers) Guide(*walker, seconds);
+    if (awakeFor_ <= 0) return false;
+    {
+        const Stopwatch::Lap lap(libraryTime_);
+        crowd_.update(seconds, nullptr);
+    }
+    bool moved = false;
+    for (Walker* walker : walkers) moved |= ReadBack(*walker);
+    awakeFor_ = moved ? awakeFor_ - seconds : 0;
+    return true;
+}
+
+void Crowd::Guide(Walker& walker, float seconds) {
+    if (walker.slot == Walker::kOffMesh) {
+        walker.GiveUp();
+        return;
+    }
+    dtCrowdAgent& agent = *crowd_.getEditableAgent(walker.slot);
+    if (agent.params.radius != walker.radius) Resize(walker, agent, seconds);
+    if (walker.state == Walker::State::Walking) Walk(walker, agent, seconds);
+    if (walker.state != Walker::State::Walking && agent.targetState != DT_CROWDAGENT_TARGET_NONE) Halt(walker, agent);
+}
+
+void Crowd::Walk(Walker& walker, dtCrowdAgent& agent, float seconds) {
+    if (walker.needsPath) Plan(walker, agent);
+    const float way = RemainingWay(agent);
+    const float gap = FlatDistance(glm::make_vec3(agent.corridor.getTarget()), walker.destination);
+
+    walker.stalledFor += seconds;
+    if (way < walker.shortestWay - walker.speed * kProgressTime) {
+        walker.shortestWay = way;
+        walker.stalledFor = 0;
+    }
+    if (way + gap <= std::max(walker.stoppingDistance, kPathEnd)) {
+        walker.state = Walker::State::Stopped;
+    } else if (way <= kPathEnd || walker.stalledFor > (way < kHuddleRange ? kHuddlePatience : kPatience)) {
+        walker.GiveUp();
+    } else {
+        // Detour brakes by itself within two radii of the end.
+        const bool dodges = agent.nneis > 0 && walker.stalledFor < kPoliteTime;
+        agent.params.maxSpeed = std::min(walker.speed, kBraking * std::max(way, 2 * agent.params.radius));
+        agent.params.maxAcceleration = kAcceleration * walker.speed;
+        agent.params.updateFlags = dodges ? kSteering | DT_CROWD_OBSTACLE_AVOIDANCE : kSteering;
+        Wake();
+    }
+}
+
+/// Searches at once, in place of the crowd's queue: that spreads a search over frames, in which a path's end misleads.
+void Crowd::Plan(Walker& walker, dtCrowdAgent& agent) {
+    const Stopwatch::Lap lap(libraryTime_);
+    const Spot start{agent.corridor.getFirstPoly(), walker.position};
+    std::optional<Spot> goal = Nearest(walker.destination, NavBody::kRadius);
+    if (!goal) goal = Nearest(walker.destination, kDestinationReach);
+    Spot end = goal.value_or(start);
+
+    std::array<dtPolyRef, kMaxPathPolygons> path{start.polygon};
+    int count = 0;
+    query_.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter_, path.data(), &count,
+                    kMaxPathPolygons);
+    count = std::max(count, 1);
+    const bool partial = path[count - 1] != end.polygon;
+    if (partial) query_.closestPointOnPoly(path[count - 1], &walker.destination.x, &end.point.x, nullptr);
+    agent.corridor.setCorridor(&end.point.x, path.data(), count);
+    // The search judges a polygon by one point of its edge; a neighbour may come closer.
+    if (partial) agent.corridor.moveTargetPosition(&walker.destination.x, &query_, &filter_);
+
+    agent.targetState = DT_CROWDAGENT_TARGET_VALID;
+    agent.targetRef = agent.corridor.getLastPoly();
+    std::copy_n(agent.corridor.getTarget(), 3, agent.targetPos);
+    walker.needsPath = false;
+    walker.shortestWay = std::numeric_limits<float>::max();
+    walker.stalledFor = 0;
+}
+
+float Crowd::RemainingWay(const dtCrowdAgent& agent) {
+    const Stopwatch::Lap lap(libraryTime_);
+    const dtPathCorridor& corridor = agent.corridor;
+    std::array<Vec3, kMaxPathCorners> corners;
+    int count = 0;
+    query_.findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                            &corners[0].x, nullptr, nullptr, &count, kMaxPathCorners);
+    float way = 0;
+    for (int i = 1; i < count; ++i) way += FlatDistance(corners[i - 1], corners[i]);
+    return way;
+}
+
+void Crowd::Halt(Walker& walker, dtCrowdAgent& agent) {
+    crowd_.resetMoveTarget(walker.slot);
+    agent.params.updateFlags = 0;
+    std::fill_n(agent.vel, 3, 0.0F);
+    walker.velocity = Vec3(0);
+}
+
+void Crowd::Resize(const Walker& walker, dtCrowdAgent& agent, float seconds) {
+    agent.params.radius = std::min(walker.radius, agent.params.radius + kGrowthRate * seconds);
+    Wake();
+}
+
+bool Crowd::ReadBack(Walker& walker) {
+    if (walker.slot == Walker::kOffMesh) return false;
+    const dtCrowdAgent& agent = *crowd_.getAgent(walker.slot);
+    const Vec3 before = walker.position;
+    walker.position = glm::make_vec3(agent.npos);
+    walker.velocity = glm::make_vec3(agent.vel);
+    return FlatDistance(before, walker.position) > kRestDistance;
+}
+
+void Crowd::Wake() {
+    awakeFor_ = kSettleTime;
+}

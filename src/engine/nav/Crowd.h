@@ -1,0 +1,47 @@
+#pragma once
+
+#include <recastnavigation/DetourCrowd.h>
+
+#include <optional>
+#include <span>
+
+#include "engine/core/Stopwatch.h"
+#include "engine/nav/Walker.h"
+
+/// Steers walkers over one mesh and around each other, and decides when they stop. Private to the engine.
+class Crowd {
+public:
+    Crowd(dtNavMesh& mesh, Stopwatch& libraryTime);
+
+    /// Stands the walker on the mesh nearest to its position; with no mesh nearby it stays out of the crowd.
+    void Place(Walker& walker);
+    void Remove(Walker& walker);
+    void Push(Walker& walker, Vec3 offset);
+    /// After tiles were rebuilt: digs the walker out if it was buried, and has it find its way anew.
+    void Refit(Walker& walker);
+
+    /// Returns whether anyone may have moved. A crowd at rest does not call the library.
+    bool Step(std::span<Walker* const> walkers, float seconds);
+
+private:
+    struct Spot {
+        dtPolyRef polygon;
+        Vec3 point;
+    };
+
+    std::optional<Spot> Nearest(Vec3 point, float reach) const;
+    void Plan(Walker& walker, dtCrowdAgent& agent);
+    float RemainingWay(const dtCrowdAgent& agent);
+    void Guide(Walker& walker, float seconds);
+    void Walk(Walker& walker, dtCrowdAgent& agent, float seconds);
+    void Halt(Walker& walker, dtCrowdAgent& agent);
+    void Resize(const Walker& walker, dtCrowdAgent& agent, float seconds);
+    bool ReadBack(Walker& walker);
+    void Wake();
+
+    dtCrowd crowd_;
+    dtNavMeshQuery query_;
+    dtQueryFilter filter_;
+    Stopwatch& libraryTime_;
+    float awakeFor_ = 0;  ///< Seconds left in which standing walkers may still shuffle apart.
+};
