@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Math.h"
 
 /// An axis-aligned rectangle; y points up.
@@ -25,6 +27,9 @@ struct Bounds {
         max = glm::max(max, point);
     }
 };
+
+/// Holds nothing: the start from which `Include` grows a box.
+inline constexpr Bounds kNoBounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
 
 struct Ray {
     Vec3 origin;

@@ -24,6 +24,8 @@ public:
     void SetEnabled(bool enabled);
     /// True from `OnEnable` to `OnDisable`.
     bool IsActiveAndEnabled() const { return running_; }
+    /// Whether `OnStart` has run.
+    bool HasStarted() const { return started_; }
 
     /// Runs to its first wait now. It dies for good when the object is deactivated, and cannot start while it is.
     RoutineHandle StartRoutine(Routine routine);

@@ -1,0 +1,56 @@
+uniform mediump sampler2DShadow shadowMap;
+uniform float shadowTexel;
+
+in vec4 vShade;
+in vec3 vSunlight;
+in vec3 vShadowPoint;
+out vec4 fragColor;
+
+#ifdef TEXTURED
+uniform sampler2D mainTexture;
+in vec2 vUv;
+#endif
+
+#ifdef BOX_BLEND
+uniform vec4 _BoxCenter;
+uniform vec4 _BoxSize;
+uniform vec4 _BoxRotation;  // Degrees.
+uniform vec4 _EdgeSmooth;
+uniform vec4 _InvertBox;
+uniform vec4 outsideColor;
+in vec3 vPosition;
+
+vec2 Turn(vec2 point, float angle) {
+    return mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * point;
+}
+
+// 0 within the box and 1 beyond its soft edge.
+float OutsideBox() {
+    vec3 angles = radians(_BoxRotation.xyz);
+    vec3 local = vPosition - _BoxCenter.xyz;
+    local.zx = Turn(local.zx, -angles.y);
+    local.yz = Turn(local.yz, -angles.x);
+    local.xy = Turn(local.xy, -angles.z);
+    vec3 beyond = abs(local) - 0.5 * abs(_BoxSize.xyz);
+    float softness = max(_EdgeSmooth.x, 0.001);
+    float outside = smoothstep(-softness, softness, max(beyond.x, max(beyond.y, beyond.z)));
+    return abs(_InvertBox.x - outside);
+}
+#endif
+
+// Each look-up is already a blend of four texels.
+float Sunlit() {
+    vec3 across = vec3(0.6, 0.6, 0.0) * shadowTexel;
+    return 0.5 * (texture(shadowMap, vShadowPoint + across) + texture(shadowMap, vShadowPoint - across));
+}
+
+void main() {
+    fragColor = vec4(vShade.rgb + vSunlight * Sunlit(), vShade.a);
+#ifdef TEXTURED
+    fragColor *= texture(mainTexture, vUv);
+#endif
+#ifdef BOX_BLEND
+    float brightness = dot(fragColor.rgb, vec3(0.3, 0.59, 0.11));
+    fragColor.rgb = mix(fragColor.rgb, brightness * outsideColor.rgb, OutsideBox() * outsideColor.a);
+#endif
+}

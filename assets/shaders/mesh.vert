@@ -1,0 +1,52 @@
+// Light is worked out here, once a vertex, both for shade and for sunlight; a pixel only chooses between them.
+layout(location = 0) in vec3 position;  // In world space.
+layout(location = 1) in vec4 normalAndLit;  // w is 1 for a lit surface and 0 for a glowing one.
+layout(location = 2) in vec4 color;  // Premultiplied.
+layout(location = 3) in vec2 uv;
+
+uniform mat4 worldToClip;
+uniform mat4 worldToShadow;
+uniform vec3 eye;
+uniform vec3 toSun;
+uniform vec3 sunColor;
+uniform vec3 skyColor;
+uniform vec3 groundColor;
+
+out vec4 vShade;
+out vec3 vSunlight;
+out vec3 vShadowPoint;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef BOX_BLEND
+out vec3 vPosition;
+#endif
+
+const float kFill = 0.14;  // Light from the viewer, which keeps faces in shade readable.
+const float kRim = 0.16;  // A sheen at grazing angles, which lifts a figure off the floor.
+const float kGloss = 0.16;
+
+void main() {
+    vec3 normal = normalize(normalAndLit.xyz);
+    float lit = normalAndLit.w;
+    vec3 toEye = normalize(eye - position);
+    float facing = max(dot(normal, toEye), 0.0);
+    float sunward = dot(normal, toSun);
+
+    vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) + kFill * facing;
+    float rim = kRim * pow(1.0 - facing, 3.0) * max(normal.y + 0.4, 0.0);
+    vShade = vec4(color.rgb * mix(vec3(1.0), ambient, lit) + skyColor * (rim * lit * color.a), color.a);
+
+    float diffuse = smoothstep(0.0, 0.3, sunward) * (0.45 + 0.55 * sunward);
+    float highlight = kGloss * pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 24.0) * (1.0 - pow(abs(normal.y), 64.0));
+    vSunlight = sunColor * (color.rgb + 3.0 * highlight * color.a) * (diffuse * lit);
+
+    vShadowPoint = (worldToShadow * vec4(position, 1.0)).xyz;
+    gl_Position = worldToClip * vec4(position, 1.0);
+#ifdef TEXTURED
+    vUv = uv;
+#endif
+#ifdef BOX_BLEND
+    vPosition = position;
+#endif
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/RefList.h"
+#include "engine/scene/Component.h"
+
+class DrawList;
+class GuiFont;
+class ImmediateGui;
+class Sprite;
+struct ImGuiContext;
+
+/// Unlike everything else on the screen, immediate-mode rectangles count pixels down from the top left.
+struct GuiRect {
+    float x, y, width, height;
+};
+
+struct GuiStyle {
+    enum class Align { UpperLeft, Center, UpperRight };
+
+    float fontSize = 20;  ///< Pixels.
+    Color color = kWhite;
+    bool bold = false;
+    Align align = Align::UpperLeft;  ///< Of a label; a button's text is centred.
+};
+
+/// A component that draws in immediate mode, over everything else. Whoever overrides `OnCreate` must call this one.
+class GuiComponent : public Component {
+public:
+    /// Once a frame from `OnStart` on, whether or not the frame is drawn.
+    virtual void OnGui(ImmediateGui& gui) = 0;
+
+protected:
+    void OnCreate() override;
+};
+
+/// Buttons and labels for developers' panels, through Dear ImGui. It costs nothing until a `GuiComponent` is active.
+class ImmediateGui {
+public:
+    ImmediateGui();
+    ~ImmediateGui();
+
+    // For `OnGui`.
+    /// True in the frame in which it is clicked.
+    bool Button(GuiRect rect, std::string_view text, const GuiStyle& style = {});
+    /// The text may overflow the rectangle.
+    void Label(GuiRect rect, std::string_view text, const GuiStyle& style = {});
+    void DrawSprite(GuiRect rect, const Sprite& sprite);
+
+    // For the engine.
+    void Register(GuiComponent& component) { components_.Add(component); }
+    /// Runs every `OnGui`. The pointer is in screen pixels, from the bottom left.
+    void Update(Vec2 pointer, bool held);
+    /// Whether a button lies under that screen point, so that a press there should go no further.
+    bool Covers(Vec2 screenPoint) const;
+    void Draw(DrawList& list) const;
+
+private:
+    void BeginFrame(Vec2 pointer, bool held);
+
+    RefList<GuiComponent> components_;
+    std::vector<GuiRect> buttons_;
+    ImGuiContext* context_ = nullptr;
+    std::unique_ptr<GuiFont> font_;
+    bool hasFrame_ = false;
+};

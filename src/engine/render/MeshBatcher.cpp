@@ -1,0 +1,150 @@
+#include "engine/render/MeshBatcher.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+constexpr float kSignedByte = 127;
+const Vec3 kLuminance(0.3F, 0.59F, 0.11F);
+
+Vec4 ToVec4(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+/// What a draw's material, tint and flash make of a vertex's paint.
+struct Paintwork {
+    Pixel color;
+    std::int8_t lit;
+
+    static Paintwork Of(const MeshVertex& vertex, const MeshDraw& draw) {
+        const Material& material = *draw.material;
+        Vec4 paint = ToVec4(vertex.color.ToColor());
+        if (vertex.finish == Finish::Dyed) paint *= ToVec4(material.ActiveDye());
+
+        const Vec3 washed = glm::dot(Vec3(paint), kLuminance) * Vec3(ToVec4(material.wash));
+        paint = Vec4(glm::mix(Vec3(paint), washed, material.wash.a), paint.a);
+        paint *= ToVec4(material.color) * ToVec4(draw.tint);
+
+        const float alpha = draw.IsOpaque() ? 1 : paint.a;
+        const Vec3 rgb = glm::mix(Vec3(paint), Vec3(ToVec4(draw.flash)), draw.flash.a) * alpha;
+        const float lit = material.lit && vertex.finish != Finish::Glowing ? 1 - draw.flash.a : 0;
+        return {Pixel::From({rgb.r, rgb.g, rgb.b, material.blend == Material::Blend::Additive ? 0 : alpha}),
+                static_cast<std::int8_t>(glm::clamp(lit, 0.0F, 1.0F) * kSignedByte)};
+    }
+};
+
+/// Turns normals, also under uneven or mirrored scale.
+glm::mat3 NormalMatrix(const glm::mat3& m) {
+    const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    return glm::determinant(m) < 0 ? -cofactors : cofactors;
+}
+
+bool CanShareDrawCall(const MeshDraw& a, const MeshDraw& b) {
+    return a.IsOpaque() == b.IsOpaque() && a.material->mainTexture == b.material->mainTexture &&
+           !a.material->outsideBoxWash && !b.material->outsideBoxWash;
+}
+
+/// Solids go from near to far, so that hidden pixels are not shaded, and the rest from far to near.
+/// Going by a mesh's far end puts a floor behind all that stands on it.
+float DrawOrder(const MeshDraw& draw, const Viewpoint& view) {
+    const Bounds& bounds = draw.worldBounds;
+    const float farEnd = glm::dot(bounds.Center() - view.position, view.forward) +
+                         glm::dot(bounds.Size() / 2.0F, glm::abs(view.forward));
+    return draw.IsOpaque() ? farEnd : -farEnd;
+}
+
+}  // namespace
+
+void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
+    Cull(queue, lighting);
+    std::ranges::sort(entries_, {}, [](const Entry& entry) {
+        const bool isOpaque = entry.draw->IsOpaque();
+        const Texture* group = isOpaque ? entry.draw->material->mainTexture.get() : nullptr;
+        return std::tuple(!isOpaque, group, entry.order, entry.draw);
+    });
+
+    vertexCount_ = 0;
+    indices_.clear();
+    casterIndices_.clear();
+    batches_.clear();
+    for (const Entry& entry : entries_) {
+        const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
+        AddTriangles(entry, AddVertices(*entry.draw), queue.View().position, lighting.sunDirection);
+        ExtendBatches(*entry.draw, firstIndex);
+    }
+    casters_ = {nullptr, static_cast<std::uint32_t>(indices_.size()),
+                static_cast<std::uint32_t>(casterIndices_.size())};
+    indices_.insert(indices_.end(), casterIndices_.begin(), casterIndices_.end());
+}
+
+void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
+    const Frustum seen(queue.View().WorldToClip());
+    Bounds visible = kNoBounds;
+    entries_.clear();
+    for (const MeshDraw& draw : queue.Meshes()) {
+        const bool isSeen = seen.Touches(draw.worldBounds);
+        entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View())});
+        if (!isSeen) continue;
+        visible.Include(draw.worldBounds.min);
+        visible.Include(draw.worldBounds.max);
+    }
+    if (visible.min.x > visible.max.x) return entries_.clear();
+
+    shadow_ = ShadowView::Fit(queue.View(), lighting, visible);
+    const Frustum sunlit(shadow_.worldToClip);
+    for (Entry& entry : entries_) {
+        const MeshDraw& draw = *entry.draw;
+        entry.isCaster = draw.castShadows && draw.IsOpaque() && sunlit.Touches(draw.worldBounds);
+    }
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.isSeen && !entry.isCaster; });
+}
+
+std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw) {
+    const auto first = static_cast<std::uint32_t>(vertexCount_);
+    vertexCount_ += draw.mesh->vertices.size();
+    if (vertices_.size() < vertexCount_) vertices_.resize(vertexCount_);
+
+    const glm::mat3 axes(draw.localToWorld);
+    const Vec3 origin(draw.localToWorld[3]);
+    const glm::mat3 normalMatrix = NormalMatrix(axes);
+    const MeshVertex* painted = nullptr;  // Neighbours mostly share their paint.
+    Paintwork paintwork{};
+    Vertex* out = vertices_.data() + first;
+    for (const MeshVertex& vertex : draw.mesh->vertices) {
+        if (!painted || painted->color != vertex.color || painted->finish != vertex.finish) {
+            paintwork = Paintwork::Of(vertex, draw);
+            painted = &vertex;
+        }
+        const Vec3 normal = normalMatrix * vertex.normal;
+        const glm::i8vec3 packed(normal * (kSignedByte / std::sqrt(glm::dot(normal, normal) + 1e-20F)));
+        *out++ = {
+            axes * vertex.position + origin, {packed.x, packed.y, packed.z, paintwork.lit}, paintwork.color, vertex.uv};
+    }
+    return first;
+}
+
+// The camera gets the triangles that face it, and the shadow map those that face away from the sun.
+void MeshBatcher::AddTriangles(const Entry& entry, std::uint32_t firstVertex, Vec3 eye, Vec3 sunDirection) {
+    const std::vector<std::uint32_t>& source = entry.draw->mesh->indices;
+    const float handedness = glm::determinant(glm::mat3(entry.draw->localToWorld));
+    for (std::size_t i = 0; i < source.size(); i += 3) {
+        const std::array corners{firstVertex + source[i], firstVertex + source[i + 1], firstVertex + source[i + 2]};
+        const Vec3 a = vertices_[corners[0]].position;
+        const Vec3 front =
+            glm::cross(vertices_[corners[1]].position - a, vertices_[corners[2]].position - a) * handedness;
+        if (entry.isSeen && glm::dot(front, eye - a) > 0) {
+            for (const std::uint32_t corner : corners) indices_.push_back(corner);
+        }
+        if (entry.isCaster && glm::dot(front, sunDirection) > 0) {
+            for (const std::uint32_t corner : corners) casterIndices_.push_back(corner);
+        }
+    }
+}
+
+void MeshBatcher::ExtendBatches(const MeshDraw& draw, std::uint32_t firstIndex) {
+    const auto count = static_cast<std::uint32_t>(indices_.size()) - firstIndex;
+    if (count == 0) return;
+    if (batches_.empty() || !CanShareDrawCall(*batches_.back().first, draw)) batches_.push_back({&draw, firstIndex, 0});
+    batches_.back().indexCount += count;
+}

@@ -1,0 +1,56 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/ImmediateGui.h"
+#include "engine/render/gl/GpuDevice.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/World.h"
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::Register(Drawable& drawable) {
+    drawables_.Add(drawable);
+}
+
+void Renderer::Render() {
+    DrawFrame();
+    device_->Present();
+}
+
+Bitmap Renderer::Capture() {
+    DrawFrame();
+    return device_->Read();
+}
+
+void Renderer::RenderAndWait() {
+    DrawFrame();
+    glFinish();
+}
+
+void Renderer::DrawFrame() {
+    if (!device_) device_ = std::make_unique<GpuDevice>();
+    DrawScene();
+    DrawOverlays();
+    drawCalls_ = device_->TakeDrawCalls();
+}
+
+void Renderer::DrawScene() {
+    const Ref<Camera> camera = Camera::Main();
+    queue_.Reset(camera ? camera->View() : Viewpoint{}, Screen::Size());
+    if (!camera) return device_->DrawScene(Screen::Width(), Screen::Height(), kBlack, queue_, {});
+
+    drawables_.ForEach([this](Drawable& drawable) {
+        if (drawable.IsActiveAndEnabled()) Guard(&drawable.Object(), [&] { drawable.Draw(queue_); });
+    });
+    device_->DrawScene(Screen::Width(), Screen::Height(), camera->background, queue_, camera->lighting);
+}
+
+void Renderer::DrawOverlays() {
+    overlayList_.Reset(Screen::Size(), queue_.View().WorldToClip());
+    for (const Overlay& overlay : overlays_) Guard(nullptr, [&] { overlay(overlayList_); });
+    Service<ImmediateGui>().Draw(overlayList_);
+    device_->DrawOverlay(overlayList_);
+}
