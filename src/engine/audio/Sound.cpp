@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/OggReader.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -46,7 +47,10 @@ bool Sound::Update(bool muted) {
 
 Vec3 Sound::OffsetFromListener() {
     if (options_.follow) options_.position = options_.follow->Position();
-    return options_.position;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return options_.position;
+    const SceneObject& listener = camera->Object();
+    return Inverse(listener.Rotation()) * (options_.position - listener.Position());
 }
 
 float Sound::DopplerShift(float distance) {

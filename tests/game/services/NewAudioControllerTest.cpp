@@ -1,6 +1,7 @@
 #include "game/services/NewAudioController.h"
 
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/render/Camera.h"
 #include "game/data/GameData.h"
 #include "game/services/AudioAssets.h"
 #include "support/AudioTest.h"
@@ -53,15 +54,17 @@ TEST_F(NewAudioControllerTest, EveryInterfaceSoundIsServedAndAnUnknownOneIsAnErr
 }
 
 TEST_F(NewAudioControllerTest, APlacedSoundFollowsItsObjectComesFromItsSideAndFades) {
-    SceneObject& source = world->SceneRoot().AddChild("Source", {0, 0, 4});
+    SceneObject& eye = world->SceneRoot().AddChild("Camera", {0, 80, 0}).SetRotation(Yaw(180));
+    eye.Add<Camera>();
+    SceneObject& source = eye.AddChild("Source", {0, 0, 4});
     NewAudioController::PlaySfx(Clip("shot_gunner"), {}, source, true);
     const float near = Level();
-    source.SetPosition({0, 0, 25});
+    source.SetLocalPosition({0, 0, 25});
     EXPECT_NEAR(Level() / near, 0.3F, 0.03F);
-    source.SetPosition({0, 0, 50});
+    source.SetLocalPosition({0, 0, 50});
     EXPECT_LT(Level(), kSilent);
 
-    source.SetPosition({4, 0, 0});
+    source.SetLocalPosition({4, 0, 0});
     const std::vector<float> heard = Listen(0.5F);
     float sides[2] = {};
     for (size_t i = 0; i < heard.size(); ++i) sides[i % 2] += std::abs(heard[i]);
