@@ -32,6 +32,7 @@ const Breakage kBreakages[] = {
     {"Units", 4, "rarity", "6", "must be at most 5"},
     {"Units", 4, "skill_value", "10|20", "must list 3"},
     {"Units", 4, "skill_value", "10||30", "\"\" is not a number"},
+    {"Units", 3, "skill_value", "10|20|100", "must stay below 100"},
     {"Units", 4, "max_star", "4", "the same for all soldiers"},
     {"Units", 4, "bullet_distance", "3", "fall short"},
     {"Units", 4, "detect_range", "20", "across a whole room"},
@@ -107,6 +108,23 @@ protected:
 
 TEST_F(TableLoaderTest, TheShippedTablesPassTheirChecks) {
     EXPECT_EQ(Fault(), "no fault");
+}
+
+TEST_F(TableLoaderTest, EveryPictureThatTheShippedTablesNameExists) {
+    const auto expectSprite = [](const char* sprites, const std::string& name) {
+        EXPECT_TRUE(fs::exists(AssetPaths::Source() / "sprites" / sprites / (name + ".svg"))) << sprites << "/" << name;
+    };
+    for (const Units_Entity& card : TestTables().units) {
+        expectSprite("IconHero", card.unit_model);
+        expectSprite("IconHeroFullBody", card.unit_model);
+        expectSprite("IconBuff", std::to_string(card.id));
+    }
+    for (const Arena_Entity& arena : TestTables().arena) {
+        expectSprite("IconBadge", arena.stage_name);
+        expectSprite("IconAreaMap", fmt::format("Arena{}", arena.id));
+        expectSprite("IconAreaMap", fmt::format("Arena_banner_{}", arena.id));
+    }
+    for (const Skill_Entity& skill : TestTables().skill) expectSprite("IconNodeSkill", skill.icon);
 }
 
 TEST_F(TableLoaderTest, EachBrokenRuleIsReportedWithItsFileRowAndColumn) {

@@ -53,6 +53,12 @@ void CheckWeapon(const RowCheck& check, const Units_Entity& soldier) {
     check.Within("knockback_decay", soldier.knockback_decay, 0, 1);
 }
 
+/// The assault bond takes its percentage off the weapon's times.
+void CheckTimeSaved(const RowCheck& check, const Units_Entity& assault) {
+    check.Require(std::ranges::max(ListCell::Floats(assault.skill_value)) < 100, "skill_value",
+                  "must stay below 100, or a shot would take no time");
+}
+
 void CheckReach(const RowCheck& check, const Units_Entity& soldier) {
     check.Positive("move_speed", soldier.move_speed);
     check.Positive("atk_range", soldier.atk_range);
@@ -105,6 +111,7 @@ void CheckSoldiers(const TableSet& tables) {
                       "this building already unlocks another soldier");
         check.Within("shield", soldier.shield, 0);
         CheckWeapon(check, soldier);
+        if (soldier.id == CardIds::kAssault) CheckTimeSaved(check, soldier);
         CheckReach(check, soldier);
         CheckClaims(check, soldier);
     }
