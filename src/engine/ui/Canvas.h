@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/UiElement.h"
+
+enum class CanvasMode {
+    Overlay,       ///< Covers the screen. The world position of whatever is on it is its screen pixel.
+    ScreenCamera,  ///< As `Overlay`, for code that pairs the canvas with a camera of its own.
+    World          ///< Stands in the scene, and is drawn over the models and under the screen's canvases.
+};
+
+/// How many pixels a unit of a screen canvas covers.
+struct CanvasScaling {
+    enum class Mode {
+        Constant,  ///< `constantFactor` pixels.
+        Match,     ///< The reference width fills the screen at `match` 0, the reference height at 1.
+        Expand,    ///< The canvas is never smaller than the reference.
+        Shrink     ///< The canvas is never larger than the reference.
+    };
+
+    Mode mode = Mode::Match;
+    Vec2 referenceSize{1080, 1920};
+    float match = 0;
+    float constantFactor = 1;
+
+    float FactorFor(Vec2 screenSize) const;
+};
+
+/// The root of a tree of rectangles. It takes the pointer only while its object has an enabled `UiRaycaster`.
+class Canvas : public UiElement {
+public:
+    explicit Canvas(CanvasMode canvasMode = CanvasMode::Overlay) : mode(canvasMode) {}
+
+    CanvasMode mode;
+    CanvasScaling scaling;
+    int sortingOrder = 0;  ///< Higher is in front. Among equals in the world, nearer is.
+    Ref<Camera> worldCamera;
+    bool facesCamera = true;  ///< In the world, it is drawn parallel to the screen, however its object is turned.
+
+    bool IsInWorld() const { return mode == CanvasMode::World; }
+    /// Sets `scaling.match`, and fits the canvas at once rather than with the next frame.
+    void SetMatch(float match);
+    void FitToScreen();
+
+    /// None for a canvas in a world that has no main camera.
+    std::optional<Placement> GetPlacement() const;
+
+protected:
+    void OnCreate() override { FitToScreen(); }
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Lets the canvas on its object take the pointer.
+class UiRaycaster : public Component {};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+/// Paints every enabled canvas, back to front.
+void PaintCanvases(DrawList& list);
+
+/// The state in which an object's graphics are painted; none when no canvas shows it.
+std::optional<PaintState> PaintStateOf(const SceneObject& object);
+bool Shows(const Graphic& graphic, const PaintState& state);

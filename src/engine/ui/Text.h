@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/text/TextLayout.h"
+
+/// UTF-8 text in its rectangle; `RichText` lists the tags. It is laid out only when it is painted or measured.
+class Text : public Graphic {
+public:
+    TextStyle style;
+    // The rectangle follows the text on these axes.
+    bool fitWidth = false;
+    bool fitHeight = false;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string_view text);
+    /// As the player reads it, without tags.
+    std::string PlainText() const;
+    /// As it is painted in the rectangle now.
+    const TextLayout& GetLayout() const;
+
+    /// Shows a blinking caret in front of that character, or none.
+    void SetCaret(std::optional<int> character);
+
+    void Paint(DrawList& list, Color tint) override;
+    Rect PaintedArea() const override;
+    void OnResized() override;
+
+protected:
+    void OnEnable() override { FitRect(); }
+
+private:
+    RichText Parse() const { return style.tags ? RichText::Parse(text_) : RichText::Plain(text_); }
+    void FitRect();
+    void PaintOutline(DrawList& list, Color ink, float drop) const;
+    void PaintFaces(DrawList& list, Color tint) const;
+    void PaintCaret(DrawList& list, Color ink) const;
+
+    std::string text_;
+    std::optional<int> caret_;
+    float caretMovedAt_ = 0;
+    mutable std::optional<TextLayout> layout_;
+};

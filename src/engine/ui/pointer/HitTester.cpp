@@ -1,0 +1,76 @@
+#include "engine/ui/pointer/HitTester.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasStack.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/pointer/Dispatch.h"
+
+namespace {
+
+constexpr float kReach = 10000;
+
+bool PassesFilters(const SceneObject& object, Vec2 screenPoint) {
+    bool passes = true;
+    object.ForEach<Component>([&](const Component& component) {
+        const auto* filter = dynamic_cast<const HitFilter*>(&component);
+        if (filter && component.Enabled() && !filter->AllowsHit(screenPoint)) passes = false;
+    });
+    return passes;
+}
+
+bool Covers(const SceneObject& object, const Placement& placement, Vec2 screenPoint) {
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    const std::optional<Vec2> point = rect ? placement.ScreenToLocal(screenPoint) : std::nullopt;
+    return point && rect->LocalRect().Contains(*point);
+}
+
+bool TakesPointer(const SceneObject& object) {
+    const Ref<Graphic> graphic = object.Get<Graphic>();
+    return (graphic && graphic->Enabled() && graphic->blocksPointer) || Handles<PointerHandler>(object);
+}
+
+}  // namespace
+
+Ref<SceneObject> HitTester::Topmost(Vec2 screenPoint) {
+    const auto hits = CanvasHits(screenPoint);
+    return hits.empty() ? NearestCollider(screenPoint) : hits.front();
+}
+
+Ref<SceneObject> HitTester::PressableAt(Vec2 screenPoint) {
+    Ref<SceneObject> object = Topmost(screenPoint);
+    while (object && !IsPressable(*object)) object = object->Parent();
+    return object;
+}
+
+std::span<SceneObject* const> HitTester::CanvasHits(Vec2 screenPoint) {
+    hits_.clear();
+    for (const Canvas* canvas : Service<CanvasStack>().TakingPointerBackToFront()) {
+        if (const auto placement = canvas->GetPlacement()) Collect(canvas->Object(), *placement, screenPoint);
+    }
+    std::ranges::reverse(hits_);
+    return hits_;
+}
+
+bool HitTester::IsPressable(const SceneObject& object) {
+    return Handles<PressHandler>(object) || Handles<ClickHandler>(object) || Handles<DragHandler>(object);
+}
+
+void HitTester::Collect(SceneObject& object, const Placement& placement, Vec2 screenPoint) {
+    if (!PassesFilters(object, screenPoint)) return;
+    if (Covers(object, placement, screenPoint) && TakesPointer(object)) hits_.push_back(&object);
+    for (SceneObject& child : object.Children()) {
+        if (child.IsActive() && !child.Get<Canvas>()) Collect(child, placement.OfChild(child), screenPoint);
+    }
+}
+
+Ref<SceneObject> HitTester::NearestCollider(Vec2 screenPoint) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    for (const RayHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), kReach, colliderLayers)) {
+        if (NearestHandling<PointerHandler>(hit.Object())) return hit.Object();
+    }
+    return {};
+}

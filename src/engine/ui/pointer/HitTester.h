@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+struct Placement;
+
+/// Finds what lies under a screen pixel: canvases on the screen first, then those in the world, then colliders.
+/// Reach it as `Service<HitTester>()`.
+class HitTester {
+public:
+    /// Colliders on other layers, and those with no handler on or above them, let the pointer through.
+    LayerMask colliderLayers = kRaycastLayers;
+
+    /// What a press there would land on.
+    Ref<SceneObject> Topmost(Vec2 screenPoint);
+    /// The object that would handle a press there; empty when nothing would, as on a plain backdrop.
+    Ref<SceneObject> PressableAt(Vec2 screenPoint);
+    /// Every rectangle that takes the pointer there, front to back. Lasts until the next test.
+    std::span<SceneObject* const> CanvasHits(Vec2 screenPoint);
+
+    /// Whether the object itself now handles a press, a click or a drag.
+    static bool IsPressable(const SceneObject& object);
+
+private:
+    void Collect(SceneObject& object, const Placement& placement, Vec2 screenPoint);
+    Ref<SceneObject> NearestCollider(Vec2 screenPoint) const;
+
+    std::vector<SceneObject*> hits_;
+};
