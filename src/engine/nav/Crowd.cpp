@@ -25,28 +25,42 @@ constexpr float kGrowthRate = 4;     ///< Units of radius per second: neighbours
 constexpr float kPathEnd = 0.2F;     ///< This close to the end of its path a walker has reached it.
 
 constexpr float kProgressTime = 0.15F;  ///< Progress is a gain of what full speed covers in this time.
-constexpr float kPoliteTime = 0.25F;    ///< Seconds without progress after which a walker shoves instead of dodging.
+constexpr float kPoliteTime = 0.25F;    ///< Seconds without progress after which a walker shoves those who stand.
 constexpr float kPatience = 2;          ///< Seconds without progress after which it gives up.
-constexpr float kHuddleRange = 7;       ///< This near the end, a stall means that others got there first.
+constexpr float kHuddleRange = 7;       ///< This near the end, a stall against a standing walker means a full spot.
 constexpr float kHuddlePatience = 0.6F;
+constexpr float kContactGap = 0.25F;
 
 constexpr float kSettleTime = 1;
 constexpr float kRestDistance = 0.001F;
 
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
-/// Two coarse rounds of samples: a quarter of the library's default cost, and enough for open rooms.
+/// Two coarse rounds of samples are enough for open rooms. A bold walker brushes past others instead of dithering.
 dtObstacleAvoidanceParams CoarseAvoidance(dtObstacleAvoidanceParams params) {
     params.velBias = 0.5F;
     params.adaptiveDivs = 5;
     params.adaptiveRings = 2;
     params.adaptiveDepth = 2;
     params.horizTime = 0.75F;
+    params.weightToi = 0.5F;
     return params;
 }
 
 float FlatDistance(Vec3 a, Vec3 b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+    return Length(Flat(b - a));
+}
+
+Vec3 Offset(const dtCrowdAgent& from, const dtCrowdAgent& to) {
+    return glm::make_vec3(to.npos) - glm::make_vec3(from.npos);
+}
+
+bool IsStanding(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_NONE;
+}
+
+std::span<const dtCrowdNeighbour> Neighbours(const dtCrowdAgent& agent) {
+    return {agent.neis, agent.neis + agent.nneis};
 }
 
 }  // namespace
@@ -130,7 +144,7 @@ void Crowd::Guide(Walker& walker, float seconds) {
     dtCrowdAgent& agent = *crowd_.getEditableAgent(walker.slot);
     if (agent.params.radius != walker.radius) Resize(walker, agent, seconds);
     if (walker.state == Walker::State::Walking) Walk(walker, agent, seconds);
-    if (walker.state != Walker::State::Walking && agent.targetState != DT_CROWDAGENT_TARGET_NONE) Halt(walker, agent);
+    if (walker.state != Walker::State::Walking && !IsStanding(agent)) Halt(walker, agent);
 }
 
 void Crowd::Walk(Walker& walker, dtCrowdAgent& agent, float seconds) {
@@ -145,16 +159,21 @@ void Crowd::Walk(Walker& walker, dtCrowdAgent& agent, float seconds) {
     }
     if (way + gap <= std::max(walker.stoppingDistance, kPathEnd)) {
         walker.state = Walker::State::Stopped;
-    } else if (way <= kPathEnd || walker.stalledFor > (way < kHuddleRange ? kHuddlePatience : kPatience)) {
+    } else if (way <= kPathEnd || IsStuck(walker, agent, way)) {
         walker.GiveUp();
     } else {
-        // Detour brakes by itself within two radii of the end.
-        const bool dodges = agent.nneis > 0 && walker.stalledFor < kPoliteTime;
-        agent.params.maxSpeed = std::min(walker.speed, kBraking * std::max(way, 2 * agent.params.radius));
-        agent.params.maxAcceleration = kAcceleration * walker.speed;
-        agent.params.updateFlags = dodges ? kSteering | DT_CROWD_OBSTACLE_AVOIDANCE : kSteering;
-        Wake();
+        Steer(walker, agent, way);
     }
+}
+
+void Crowd::Steer(const Walker& walker, dtCrowdAgent& agent, float way) {
+    // Detour creeps over the last two radii, which would pass for a stall. The speed limit makes up for that.
+    const float creep = std::min(way / (2 * agent.params.radius), 1.0F);
+    const bool dodges = creep == 1 && MustDodge(walker, agent);
+    agent.params.maxSpeed = std::min(walker.speed, kBraking * way) / creep;
+    agent.params.maxAcceleration = kAcceleration * walker.speed;
+    agent.params.updateFlags = dodges ? kSteering | DT_CROWD_OBSTACLE_AVOIDANCE : kSteering;
+    Wake();
 }
 
 /// Searches at once, in place of the crowd's queue: that spreads a search over frames, in which a path's end misleads.
@@ -194,6 +213,26 @@ float Crowd::RemainingWay(const dtCrowdAgent& agent) {
     float way = 0;
     for (int i = 1; i < count; ++i) way += FlatDistance(corners[i - 1], corners[i]);
     return way;
+}
+
+bool Crowd::IsStuck(const Walker& walker, const dtCrowdAgent& agent, float way) {
+    if (walker.stalledFor > kPatience) return true;
+    if (walker.stalledFor < kHuddlePatience || way > kHuddleRange) return false;
+    return std::ranges::any_of(Neighbours(agent), [&](const dtCrowdNeighbour& neighbour) {
+        const dtCrowdAgent& other = *crowd_.getAgent(neighbour.idx);
+        const float reach = agent.params.radius + other.params.radius + kContactGap;
+        return IsStanding(other) && Length(Offset(agent, other)) < reach;
+    });
+}
+
+/// Those who go the same way need no dodging, which would only have them brake for each other.
+bool Crowd::MustDodge(const Walker& walker, const dtCrowdAgent& agent) {
+    const Vec3 heading = glm::make_vec3(agent.dvel);
+    return std::ranges::any_of(Neighbours(agent), [&](const dtCrowdNeighbour& neighbour) {
+        const dtCrowdAgent& other = *crowd_.getAgent(neighbour.idx);
+        if (Dot(heading, Offset(agent, other)) <= 0) return false;
+        return IsStanding(other) ? walker.stalledFor < kPoliteTime : Dot(heading, glm::make_vec3(other.dvel)) < 0;
+    });
 }
 
 void Crowd::Halt(Walker& walker, dtCrowdAgent& agent) {

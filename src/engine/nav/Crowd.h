@@ -34,6 +34,9 @@ private:
     float RemainingWay(const dtCrowdAgent& agent);
     void Guide(Walker& walker, float seconds);
     void Walk(Walker& walker, dtCrowdAgent& agent, float seconds);
+    void Steer(const Walker& walker, dtCrowdAgent& agent, float way);
+    bool IsStuck(const Walker& walker, const dtCrowdAgent& agent, float way);
+    bool MustDodge(const Walker& walker, const dtCrowdAgent& agent);
     void Halt(Walker& walker, dtCrowdAgent& agent);
     void Resize(const Walker& walker, dtCrowdAgent& agent, float seconds);
     bool ReadBack(Walker& walker);

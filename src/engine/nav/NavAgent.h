@@ -15,7 +15,7 @@ public:
     void SetDestination(Vec3 destination);
 
     /// The stop flag. It sets itself on arrival, at the end of a partial path and when the agent makes no progress;
-    /// in the last two cases the agent goes on by itself once an obstacle is removed.
+    /// in the last two cases the agent goes on by itself once an obstacle is removed, or an agent next to it.
     bool IsStopped() const { return walker_.state != Walker::State::Walking; }
     /// Clearing the flag sends the agent on to its last destination.
     void SetStopped(bool stopped);

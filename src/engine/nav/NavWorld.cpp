@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float kLongestCrowdStep = 0.034F;  ///< Steering overshoots in longer steps.
+constexpr float kBlockingRange = 5;          ///< Within it, an agent that leaves may have been in the way.
 
 }  // namespace
 
@@ -40,6 +41,9 @@ void NavWorld::Remove(NavAgent& agent) {
     if (crowd_) crowd_->Remove(agent.walker_);
     std::erase(agents_, &agent);
     std::erase(walkers_, &agent.walker_);
+    for (Walker* other : walkers_) {
+        if (Distance(other->position, agent.walker_.position) < kBlockingRange) other->TryAgain();
+    }
 }
 
 void NavWorld::Push(NavAgent& agent, Vec3 offset) {
@@ -73,7 +77,7 @@ void NavWorld::RefitAgents(bool wayOpened) {
         agent->TakePlacement();
         crowd_->Refit(walker);
         agent->MoveObject();
-        if (wayOpened && walker.state == Walker::State::StoppedShort) walker.SetOut();
+        if (wayOpened) walker.TryAgain();
     }
 }
 

@@ -19,6 +19,9 @@ struct Walker {
     void GiveUp() {
         if (state == State::Walking) state = State::StoppedShort;
     }
+    void TryAgain() {
+        if (state == State::StoppedShort) SetOut();
+    }
     void LeaveMesh() {
         slot = kOffMesh;
         velocity = Vec3(0);

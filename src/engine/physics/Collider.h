@@ -37,6 +37,7 @@ private:
     void OnEnable() final;
     void OnDisable() final;
     void OnMoved() final;
+    void OnHierarchyChanged() final { OnMoved(); }
 
     std::unique_ptr<ColliderProxy> proxy_;
     Vec3 center_;

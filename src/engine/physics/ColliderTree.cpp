@@ -48,6 +48,7 @@ void ColliderTree::Update(ColliderProxy& proxy) {
     if (std::exchange(proxy.scale, scale) != scale || !proxy.body)
         proxy.body.emplace(proxy.collider.WorldShape(), pose);
     proxy.stale = false;
+    proxy.revision = ++revision_;
 
     const Stopwatch::Lap lap(libraryTime_);
     proxy.body->Place(pose);

@@ -22,7 +22,8 @@ struct ColliderProxy {
     /// New each time the collider is switched on, 0 while it is off. Gives results an order that repeats.
     std::uint64_t serial = 0;
     bool stale = false;
-    Vec3 travel;  ///< A trigger's movement in the present physics step.
+    std::uint64_t revision = 0;  ///< The tree's, when this last changed.
+    Vec3 travel;                 ///< A trigger's movement in the present physics step.
 };
 
 /// Finds the live colliders near a ray or a volume. Moves are caught up with only when somebody asks, so that what
@@ -39,6 +40,8 @@ public:
     void NoteMoved(ColliderProxy& proxy);
     /// Brings every body up to date with its object. Searches do so by themselves.
     void CatchUp();
+    /// Rises with every body that is brought up to date.
+    std::uint64_t Revision() const { return revision_; }
 
     Candidates Along(Vec3 from, Vec3 to, LayerMask layers);
     Candidates Within(const btDbvtVolume& volume, LayerMask layers);
@@ -50,5 +53,6 @@ private:
     std::vector<ColliderProxy*> stale_;
     std::vector<ColliderProxy*> found_;
     std::uint64_t lastSerial_ = 0;
+    std::uint64_t revision_ = 0;
     Stopwatch& libraryTime_;
 };

@@ -22,6 +22,11 @@ void TriggerContacts::Remove(ColliderProxy& trigger) {
     std::erase_if(triggers_, [&](const Trigger& added) { return added.proxy == &trigger; });
 }
 
+void TriggerContacts::Limit(int layer, LayerMask touched) {
+    limits_.at(layer) = touched;
+    lastRevision_ = restingRevision_ = 0;
+}
+
 /// A pooled projectile is switched on where it last ended and then put at the muzzle. Its flight starts only there.
 void TriggerContacts::AnchorNewTriggers() {
     for (Trigger& trigger : triggers_) {
@@ -33,6 +38,7 @@ void TriggerContacts::Step() {
     contacts_.clear();
     if (!triggers_.empty()) MeasureTravel();
     for (const Trigger& trigger : triggers_) Sweep(*trigger.proxy);
+    restingRevision_ = std::exchange(lastRevision_, colliders_.Revision());
     KeepOnlyNew();
     std::ranges::sort(contacts_, {}, [](const Contact& c) { return std::tie(c.fraction, c.pair); });
     for (const Contact& contact : contacts_) Deliver(contact);
@@ -58,12 +64,22 @@ void TriggerContacts::Sweep(ColliderProxy& trigger) {
     body.MoveTo(end - trigger.travel);
     for (ColliderProxy* other : candidates) {
         if (!Concerns(trigger, *other)) continue;
-        const std::optional<Impact> impact = body.Sweep(trigger.travel, *other->body);
-        if (!impact) continue;
-        Note(impact->fraction, trigger, *other);
-        if (other->collider.IsTrigger()) Note(impact->fraction, *other, trigger);
+        const std::optional<float> fraction = Meet(trigger, *other);
+        if (!fraction) continue;
+        Note(*fraction, trigger, *other);
+        if (other->collider.IsTrigger()) Note(*fraction, *other, trigger);
     }
     body.MoveTo(end);
+}
+
+/// How far into its travel the trigger touches the other. Two bodies at rest are as they were, without a test.
+std::optional<float> TriggerContacts::Meet(ColliderProxy& trigger, ColliderProxy& other) const {
+    if (std::max(trigger.revision, other.revision) <= restingRevision_) {
+        const bool touching = std::ranges::binary_search(touching_, Pair(trigger.serial, other.serial));
+        return touching ? std::optional(0.0F) : std::nullopt;
+    }
+    const std::optional<Impact> impact = trigger.body->Sweep(trigger.travel, *other.body);
+    return impact ? std::optional(impact->fraction) : std::nullopt;
 }
 
 bool TriggerContacts::Concerns(const ColliderProxy& trigger, const ColliderProxy& other) const {

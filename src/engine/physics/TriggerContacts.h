@@ -13,7 +13,7 @@ public:
 
     void Add(ColliderProxy& trigger);
     void Remove(ColliderProxy& trigger);
-    void Limit(int layer, LayerMask touched) { limits_.at(layer) = touched; }
+    void Limit(int layer, LayerMask touched);
 
 private:
     struct Trigger {
@@ -37,6 +37,7 @@ private:
     void Step();
     void MeasureTravel();
     void Sweep(ColliderProxy& trigger);
+    std::optional<float> Meet(ColliderProxy& trigger, ColliderProxy& other) const;
     bool Concerns(const ColliderProxy& trigger, const ColliderProxy& other) const;
     void Note(float fraction, const ColliderProxy& trigger, const ColliderProxy& other);
     void KeepOnlyNew();
@@ -49,4 +50,6 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Pair> touching_;  ///< Sorted, as is the next.
     std::vector<Pair> touchingBefore_;
+    std::uint64_t lastRevision_ = 0;
+    std::uint64_t restingRevision_ = 0;  ///< A body no newer than this stood still all through the last step too.
 };

@@ -144,6 +144,26 @@ TEST_F(NavigationTest, ADisabledAgentBlocksNobodyAndGoesOnWhenEnabled) {
     EXPECT_LE(Miss(rooted), 0.5F);
 }
 
+TEST_F(NavigationTest, AnAgentGetsPastALineOfStandingOnes) {
+    for (int i = -3; i <= 3; ++i) Agent({0, 0, 2 * i});
+    NavAgent& fighter = Agent({-10, 0, 0});
+    fighter.SetSpeed(5);
+    fighter.SetDestination({6, 0, 0});
+    ASSERT_TRUE(AllStop(6));
+    EXPECT_LE(Miss(fighter), 0.5F);
+}
+
+TEST_F(NavigationTest, ThoseLeftAtTheEdgeOfAHuddleMoveUpAsOthersLeave) {
+    SendSquad({}, 0);
+    while (!agents.empty()) {
+        ASSERT_TRUE(AllStop());
+        const auto nearest = std::ranges::min_element(agents, {}, Miss);
+        ASSERT_LT(Miss(*nearest), 4) << agents.size() << " left";
+        (*nearest)->SetEnabled(false);
+        agents.erase(nearest);
+    }
+}
+
 TEST_F(NavigationTest, AnObstacleTurnsAndMovesWithItsObjectAndDigsOutWhomItBuries) {
     NavAgent& buried = Agent({4, 0, -4});
     NavAgent& clear = Agent({4, 0, 4});

@@ -109,6 +109,14 @@ TEST_F(TriggerTest, EitherLayerCanRuleAContactOut) {
     bullet.Object().SetLayer(shots);
     Settle();
     EXPECT_THAT(bullet.met, ElementsAre("foe"));
+
+    SceneObject& turncoat = Wall("turncoat", -5).Object().SetLayer(friends);
+    Probe& mine = Trigger("mine", {-5, 0, 0});
+    mine.Object().SetLayer(shots);
+    Settle();
+    turncoat.SetLayer(Layers::kDefault);
+    Settle();
+    EXPECT_THAT(mine.met, ElementsAre("turncoat"));
 }
 
 TEST_F(TriggerTest, AHandlerMayDestroyOrThrowWithoutHarmingOtherContacts) {
