@@ -38,10 +38,13 @@ float OutsideBox() {
 }
 #endif
 
-// Each look-up is already a blend of four texels.
+float SunlitAt(float x, float y) {
+    return texture(shadowMap, vShadowPoint + vec3(x, y, 0.0) * shadowTexel);
+}
+
+// Three look-ups round a circle, each already a blend of four texels.
 float Sunlit() {
-    vec3 across = vec3(0.6, 0.6, 0.0) * shadowTexel;
-    return 0.5 * (texture(shadowMap, vShadowPoint + across) + texture(shadowMap, vShadowPoint - across));
+    return (SunlitAt(0.97, 0.26) + SunlitAt(-0.71, 0.71) + SunlitAt(-0.26, -0.97)) / 3.0;
 }
 
 void main() {

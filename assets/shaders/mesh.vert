@@ -6,6 +6,7 @@ layout(location = 3) in vec2 uv;
 
 uniform mat4 worldToClip;
 uniform mat4 worldToShadow;
+uniform float shadowTexelSize;  // In world units.
 uniform vec3 eye;
 uniform vec3 toSun;
 uniform vec3 sunColor;
@@ -24,7 +25,7 @@ out vec3 vPosition;
 
 const float kFill = 0.14;  // Light from the viewer, which keeps faces in shade readable.
 const float kRim = 0.16;  // A sheen at grazing angles, which lifts a figure off the floor.
-const float kGloss = 0.16;
+const float kGloss = 0.5;
 
 void main() {
     vec3 normal = normalize(normalAndLit.xyz);
@@ -38,10 +39,13 @@ void main() {
     vShade = vec4(color.rgb * mix(vec3(1.0), ambient, lit) + skyColor * (rim * lit * color.a), color.a);
 
     float diffuse = smoothstep(0.0, 0.3, sunward) * (0.45 + 0.55 * sunward);
-    float highlight = kGloss * pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 24.0) * (1.0 - pow(abs(normal.y), 64.0));
-    vSunlight = sunColor * (color.rgb + 3.0 * highlight * color.a) * (diffuse * lit);
+    float gloss = kGloss * (1.0 - pow(abs(normal.y), 64.0));  // Floors stay matt.
+    float highlight = gloss * pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 24.0);
+    vSunlight = sunColor * (color.rgb + highlight * color.a) * (diffuse * lit);
 
-    vShadowPoint = (worldToShadow * vec4(position, 1.0)).xyz;
+    // Looking the shadow up a little off the surface keeps a face from shading itself.
+    vec3 lifted = position + (normal * 1.5 + toSun * 0.8) * shadowTexelSize;
+    vShadowPoint = (worldToShadow * vec4(lifted, 1.0)).xyz;
     gl_Position = worldToClip * vec4(position, 1.0);
 #ifdef TEXTURED
     vUv = uv;

@@ -29,7 +29,7 @@ public:
     static const Material& Default();
 
     Color color = kWhite;  ///< Multiplies the mesh's colours.
-    /// Draws every colour towards this one while keeping its brightness; alpha says how far.
+    /// Draws every colour towards this one while keeping light and dark apart; alpha says how far.
     Color wash{1, 1, 1, 0};
     Color dye = kWhite;  ///< Colours the mesh's dyed parts while no keyword picks another.
     Blend blend = Blend::Opaque;

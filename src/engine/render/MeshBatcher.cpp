@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float kSignedByte = 127;
+constexpr float kWashHaze = 0.25F;  // Lifts dark paint, which would otherwise go black in a dim wash.
 const Vec3 kLuminance(0.3F, 0.59F, 0.11F);
 
 Vec4 ToVec4(Color color) {
@@ -22,7 +23,8 @@ struct Paintwork {
         Vec4 paint = ToVec4(vertex.color.ToColor());
         if (vertex.finish == Finish::Dyed) paint *= ToVec4(material.ActiveDye());
 
-        const Vec3 washed = glm::dot(Vec3(paint), kLuminance) * Vec3(ToVec4(material.wash));
+        const float brightness = Lerp(Dot(Vec3(paint), kLuminance), 1, kWashHaze);
+        const Vec3 washed = brightness * Vec3(ToVec4(material.wash));
         paint = Vec4(glm::mix(Vec3(paint), washed, material.wash.a), paint.a);
         paint *= ToVec4(material.color) * ToVec4(draw.tint);
 
@@ -124,7 +126,7 @@ std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw) {
     return first;
 }
 
-// The camera gets the triangles that face it, and the shadow map those that face away from the sun.
+// The camera gets the triangles that face it, and the shadow map those that face the sun.
 void MeshBatcher::AddTriangles(const Entry& entry, std::uint32_t firstVertex, Vec3 eye, Vec3 sunDirection) {
     const std::vector<std::uint32_t>& source = entry.draw->mesh->indices;
     const float handedness = glm::determinant(glm::mat3(entry.draw->localToWorld));
@@ -136,7 +138,7 @@ void MeshBatcher::AddTriangles(const Entry& entry, std::uint32_t firstVertex, Ve
         if (entry.isSeen && glm::dot(front, eye - a) > 0) {
             for (const std::uint32_t corner : corners) indices_.push_back(corner);
         }
-        if (entry.isCaster && glm::dot(front, sunDirection) > 0) {
+        if (entry.isCaster && glm::dot(front, sunDirection) < 0) {
             for (const std::uint32_t corner : corners) casterIndices_.push_back(corner);
         }
     }

@@ -16,6 +16,7 @@ struct Placement {
 
     /// Degrees about x, y and z. A positive pitch tips the top forward, a positive yaw turns right.
     Placement Turned(float pitch, float yaw, float roll) const;
+    /// Along the shape's own axes, before it is turned.
     Placement Scaled(float x, float y, float z) const;
     /// Lays a shape's upright axis along +z, as for a gun barrel.
     Placement AlongZ() const { return Turned(90, 0, 0); }

@@ -9,9 +9,6 @@ constexpr float kCasterReach = 150;  // How far towards the sun something may st
 constexpr float kSizeStep = 1.12F;
 constexpr float kSpareTexels = 8;
 constexpr float kSmallestSize = 16;
-/// The map holds the faces turned away from the sun, so erring towards shadow closes the gap of light at
-/// a wall's foot and cannot mottle a lit face.
-constexpr float kContactBiasInTexels = 0.6F;
 
 /// Looks along the sunlight, turned so that the map's edges follow those of the picture.
 glm::mat3 WorldToSun(const Viewpoint& view, Vec3 sunDirection) {
@@ -66,8 +63,8 @@ ShadowView ShadowView::Fit(const Viewpoint& view, const Lighting& lighting, cons
     const Mat4 projection =
         glm::orthoLH_NO(corner.x, corner.x + size.x, corner.y, corner.y + size.y, low.z - kCasterReach, high.z + 1);
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F));
-    const Mat4 bias = glm::translate(Mat4(1), Vec3(0, 0, kContactBiasInTexels * std::max(texel.x, texel.y)));
     shadow.worldToClip = projection * Mat4(toSun);
-    shadow.worldToMap = clipToMap * projection * bias * Mat4(toSun);
+    shadow.worldToMap = clipToMap * shadow.worldToClip;
+    shadow.texelSize = std::max(texel.x, texel.y);
     return shadow;
 }

@@ -12,5 +12,6 @@ struct ShadowView {
     static ShadowView Fit(const Viewpoint& view, const Lighting& lighting, const Bounds& visible);
 
     Mat4 worldToClip{1};
-    Mat4 worldToMap{1};  ///< Gives the map's u, v and depth, each from 0 to 1.
+    Mat4 worldToMap{1};   ///< Gives the map's u, v and depth, each from 0 to 1.
+    float texelSize = 0;  ///< In world units.
 };

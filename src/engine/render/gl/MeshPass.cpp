@@ -26,6 +26,7 @@ void ApplyScene(const GlProgram& program, const Viewpoint& view, const Lighting&
     program.Set("skyColor", Rgb(lighting.sky));
     program.Set("groundColor", Rgb(lighting.ground));
     program.Set("shadowMap", kShadowMapUnit);
+    program.Set("shadowTexelSize", shadow.texelSize);
     program.Set("shadowTexel", 1.0F / kMapSize);
 }
 

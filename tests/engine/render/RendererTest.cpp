@@ -1,0 +1,221 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/host/OffscreenContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImmediateGui.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return Distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.04F;
+}
+
+/// A black scene, seen from above at an angle.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        OffscreenContext::MakeCurrent();
+        Screen::SetSize({120, 160});
+        camera.Object().SetPosition({-10, 40, -20}).LookAt({});
+        camera.background = kBlack;
+    }
+    ~RendererTest() override { Screen::SetSize(Screen::kDefaultSize); }
+
+    static MeshRenderer& Show(const MeshRecipe& recipe, MaterialPtr material = Material::Unlit()) {
+        MeshBuilder builder;
+        recipe(builder);
+        return AddMesh(SceneObject::Create("Model"), builder.Build(), std::move(material));
+    }
+    static MeshRenderer& ShowGround(MaterialPtr material = Material::Unlit()) {
+        return Show([](MeshBuilder& m) { m.Plane({}, {20, 20}); }, std::move(material));
+    }
+
+    Color PixelAt(Vec2 screenPoint) {
+        return renderer.Capture()
+            .At(FloorToInt(screenPoint.x), Screen::Height() - 1 - FloorToInt(screenPoint.y))
+            .ToColor();
+    }
+    Color Seen(Vec3 point) { return PixelAt(camera.WorldToScreenPoint(point)); }
+
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    Renderer& renderer = Service<Renderer>();
+};
+
+TEST_F(RendererTest, RaysScreenPointsAndThePictureAgree) {
+    const Vec3 point(6, 2, 9);
+    Show([&](MeshBuilder& m) { m.Paint(kRed).Sphere(point, 1); });
+    const Vec3 onScreen = camera.WorldToScreenPoint(point);
+    const Ray ray = camera.ScreenPointToRay(onScreen);
+
+    EXPECT_THAT(PixelAt(onScreen), Shows(kRed));
+    EXPECT_GT(camera.WorldToScreenPoint(point + kRight).x, onScreen.x);
+    EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3F);
+    EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), point), 1e-3F);
+    EXPECT_LT(camera.WorldToViewportPoint({-10, 50, -30}).z, 0);
+}
+
+TEST_F(RendererTest, AnObjectOutOfViewStillCastsItsShadowIntoIt) {
+    ShowGround(Material::Lit());
+    const Vec3 towardsSun = -Normalized(camera.lighting.sunDirection);
+    auto& cloud = Show([&](MeshBuilder& m) { m.Sphere(towardsSun * 60.0F, 3); });
+    const float shaded = Seen({}).r;
+    EXPECT_LT(shaded, Seen({0, 0, 8}).r - 0.2F);
+    cloud.castShadows = false;
+    EXPECT_GT(Seen({}).r, shaded + 0.2F);
+}
+
+TEST_F(RendererTest, AKeywordDyesOneRendererAndOnlyItsDyedParts) {
+    const MaterialPtr uniform = Material::Unlit();
+    uniform->dye = kBlue;
+    uniform->SetKeywordDye("ENEMY", kRed);
+    const auto figure = [](MeshBuilder& m) { m.Dye().Disc({}, 2).Paint(kGreen).Disc({0, 0, 5}, 2); };
+    Show(figure, uniform).Object().SetPosition({6, 0, 0}).SetLocalScale({-1, 1, 1});
+    Material& own = Show(figure, uniform).OwnMaterial();
+
+    own.EnableKeyword("ENEMY");
+    EXPECT_THAT(Seen({0, 0, 0}), Shows(kRed));
+    EXPECT_THAT(Seen({0, 0, 5}), Shows(kGreen));
+    EXPECT_THAT(Seen({6, 0, 0}), Shows(kBlue));
+    own.DisableKeyword("ENEMY");
+    EXPECT_THAT(Seen({0, 0, 0}), Shows(kBlue));
+}
+
+TEST_F(RendererTest, GlassIsLayeredFromFarToNearAndLightAddsUp) {
+    Show([](MeshBuilder& m) { m.Plane({0, 2, 0}, {20, 20}); }, Material::Unlit(kRed.WithAlpha(0.5F)));
+    Show([](MeshBuilder& m) { m.Plane({0, 1, 0}, {20, 20}); }, Material::Additive(kGreen));
+    ShowGround(Material::Unlit(kBlue));
+    EXPECT_THAT(Seen({}), Shows(Color{0.5F, 0.5F, 0.5F, 1}));
+}
+
+TEST_F(RendererTest, APaintedTextureShowsOnceItIsApplied) {
+    const auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixel(1, 0, kRed);
+    ShowGround().sharedMaterial->mainTexture = texture;
+    EXPECT_THAT(Seen({8, 0, -8}), Shows(kRed));
+
+    texture->SetPixel(1, 0, kGreen);
+    EXPECT_THAT(Seen({8, 0, -8}), Shows(kRed));
+    texture->Apply();
+    EXPECT_THAT(Seen({8, 0, -8}), Shows(kGreen));
+}
+
+TEST_F(RendererTest, TheBoxBlendFollowsTheRenderersProperties) {
+    MeshRenderer& ground = ShowGround();
+    ground.sharedMaterial->outsideBoxWash = kBlue;
+    ground.properties.SetVector("_BoxCenter", {2, 0, 0, 0});
+    ground.properties.SetVector("_BoxSize", {4, 4, 18, 0});
+    ground.properties.SetVector("_BoxRotation", {0, 45, 0, 0});
+    EXPECT_THAT(Seen({7, 0, 5}), Shows(kWhite));
+    EXPECT_THAT(Seen({-3, 0, 5}), Shows(kBlue));
+    ground.properties.SetFloat("_InvertBox", 1);
+    EXPECT_THAT(Seen({7, 0, 5}), Shows(kBlue));
+}
+
+TEST_F(RendererTest, HundredsOfObjectsAndMaterialsShareAFewDrawCalls) {
+    for (int i = 0; i < 300; ++i) {
+        Show(
+            [](MeshBuilder& m) {
+                m.Box({}, {1, 1, 1});
+            },
+            i % 3 ? Material::Lit(kRed) : Material::Transparent())
+            .Object()
+            .SetPosition(Vec3(i % 20, 0, i / 20));
+    }
+    renderer.RenderAndWait();
+    EXPECT_EQ(renderer.DrawCalls(), 3);
+}
+
+TEST_F(RendererTest, ATrailFollowsItsObjectAndFades) {
+    auto& trail = SceneObject::Create("Bullet").Add<TrailRenderer>();
+    trail.startWidth = trail.endWidth = 2;
+    trail.startColor = trail.endColor = kGreen;
+    Step();
+    trail.Object().SetPosition({8, 0, 0});
+    Step();
+    EXPECT_THAT(Seen({4, 0, 0}), Shows(kGreen));
+    RunFor(2 * trail.duration);
+    EXPECT_THAT(Seen({4, 0, 0}), Shows(kBlack));
+}
+
+TEST_F(RendererTest, OverlaysAreUprightAndObeyNestedClips) {
+    Bitmap flag(40, 40, Pixel::From(kGreen));
+    std::fill_n(flag.Data(), 40 * 20, Pixel::From(kRed));
+    const Sprite sprite(flag);
+    renderer.AddOverlay([&](DrawList& list) {
+        list.PushClip({{0, 30}, {60, 160}});
+        list.PushClip({{20, 0}, {120, 160}});
+        list.AddRect(&sprite, {{0, 0}, {100, 100}}, kWhite);
+        list.PopClip();
+        list.PopClip();
+        list.AddRect(nullptr, {{100, 0}, {120, 20}}, kBlue);
+    });
+    EXPECT_THAT(PixelAt({40, 55}), Shows(kRed));
+    EXPECT_THAT(PixelAt({40, 45}), Shows(kGreen));
+    for (const Vec2& cut : {Vec2(18, 55), Vec2(62, 55), Vec2(40, 28)}) EXPECT_THAT(PixelAt(cut), Shows(kBlack));
+    EXPECT_THAT(PixelAt({110, 10}), Shows(kBlue));
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, AShrunkSpriteHasNoDarkFringe) {
+    Bitmap stripes(64, 64);
+    for (int i = 0; i < 64 * 64; i += 2) stripes.Data()[i] = Pixel::From(kWhite);
+    const Sprite sprite(stripes);
+    camera.background = kWhite;
+    renderer.AddOverlay([&](DrawList& list) { list.AddRect(&sprite, {{0, 0}, {20, 20}}, kWhite); });
+    EXPECT_THAT(PixelAt({10, 10}), Shows(kWhite));
+}
+
+TEST_F(RendererTest, SpritesSurviveTheAtlasGrowing) {
+    const Sprite first(Bitmap(1100, 1100, Pixel::From(kRed)));
+    const Sprite second(Bitmap(1100, 1100, Pixel::From(kGreen)));
+    renderer.AddOverlay([&](DrawList& list) {
+        list.AddRect(&first, {{0, 0}, {50, 50}}, kWhite);
+        list.AddRect(&second, {{50, 0}, {100, 50}}, kWhite);
+    });
+    EXPECT_THAT(PixelAt({25, 25}), Shows(kRed));
+    EXPECT_THAT(PixelAt({75, 25}), Shows(kGreen));
+}
+
+TEST_F(RendererTest, AMissingSpriteIsReportedAndLeftOut) {
+    EXPECT_EQ(SpriteLibrary::Named("Icon/Nothing"), nullptr);
+    EXPECT_TRUE(TakeError("Icon/Nothing"));
+
+    const Sprite lost("lost.png", 8, 8);
+    renderer.AddOverlay([&](DrawList& list) { list.AddRect(&lost, {{0, 0}, {50, 50}}, kWhite); });
+    EXPECT_THAT(PixelAt({25, 25}), Shows(kBlack));
+    EXPECT_TRUE(TakeError("lost.png"));
+}
+
+TEST_F(RendererTest, AnImmediateButtonIsDrawnAndReportsOneClick) {
+    struct Panel : GuiComponent {
+        int clicks = 0;
+        void OnGui(ImmediateGui& gui) override { clicks += gui.Button({10, 10, 100, 40}, "胜利\xff") ? 1 : 0; }
+    };
+    const auto& panel = SceneObject::Create("Panel").Add<Panel>();
+    const auto click = [&](Vec2 point) {
+        for (const bool held : {false, true, false, false}) {
+            Step();
+            Service<ImmediateGui>().Update(point, held);
+        }
+    };
+    click({20, 30});
+    EXPECT_EQ(panel.clicks, 0);
+    click({20, 130});
+    EXPECT_EQ(panel.clicks, 1);
+    EXPECT_THAT(PixelAt({20, 130}), testing::Not(Shows(kBlack)));
+}
+
+}  // namespace
