@@ -1,0 +1,36 @@
+#include "app/AssembleGame.h"
+
+#include <cstdio>
+
+#include "content/Content.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/store/SaveStore.h"
+#include "game/data/save/SaveCheck.h"
+#include "game/data/tables/TableLoader.h"
+
+namespace {
+
+void OpenSave(const std::filesystem::path& folder) {
+    // Not through the log, which the player's build switches off.
+    if (const auto notice = Service<SaveStore>().Open(folder, CheckSave)) fmt::print(stderr, "{}\n", *notice);
+    Service<AnalyticsSdk>().Open(folder);
+}
+
+}  // namespace
+
+void AssembleGame(const GameOptions& options) {
+    Random::Seed(options.seed);
+    if (options.size) Screen::SetSize(*options.size);
+    Service<TableSet>() = LoadTables(options.tables);
+    RegisterContent(options.buildType);
+
+    const std::string scene = options.scene.empty() ? kBootScene : options.scene;
+    if (!Scenes::IsRegistered(scene)) throw FatalError(fmt::format("There is no scene called \"{}\"", scene));
+    OpenSave(options.saveDir);
+    Scenes::Load(scene);
+}

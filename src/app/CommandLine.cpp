@@ -1,0 +1,71 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <sstream>
+
+namespace {
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+Vec2i ParseSize(const std::string& text) {
+    Vec2i size;
+    char times = 0;
+    std::istringstream stream(text);
+    stream >> size.x >> times >> size.y;
+    if (stream.fail() || !stream.eof() || times != 'x' || size != glm::clamp(size, kSmallestSide, kLargestSide)) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", text, kSmallestSide, kLargestSide));
+    }
+    return size;
+}
+
+const std::map<std::string, EBuildType>& BuildTypes() {
+    static const std::map<std::string, EBuildType> types{
+        {"apk", EBuildType::APK}, {"video", EBuildType::Video}, {"test", EBuildType::Test}};
+    return types;
+}
+
+/// An option whose text is turned into a value by `take`.
+CLI::Option& AddOption(CLI::App& parser, const std::string& name, const std::string& argument, const std::string& help,
+                       const std::function<void(const std::string&)>& take) {
+    return *parser.add_option_function(name, take, help)->type_name(argument);
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const std::string& name, const std::string& description, GameOptions& options)
+    : parser_(std::make_unique<CLI::App>(description, name)) {
+    parser_->add_option("--save-dir", options.saveDir, "The folder of the save")->type_name("DIR");
+    parser_->add_option("--tables", options.tables, "Load another set of tables")->type_name("DIR");
+    parser_->add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
+    AddOption(*parser_, "--size", "WxH", "The picture's size in pixels",
+              [&](const std::string& text) { options.size = ParseSize(text); });
+    AddOption(*parser_, "--build-type", "", "apk is the player's game; video draws a cursor; test adds a debug panel",
+              [&](const std::string& text) { options.buildType = BuildTypes().at(text); })
+        .check(CLI::IsMember(BuildTypes()));
+}
+
+CommandLine::~CommandLine() = default;
+
+int CommandLine::Run(int argc, const char* const* argv, const std::function<void()>& program) {
+    // A file that may not grow is then reported like a full disk, instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        parser_->parse(argc, argv);
+        program();
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return parser_->exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kUsageExit;
+    } catch (const UsageError& error) {
+        return Complain(error, kUsageExit);
+    } catch (const std::exception& failure) {
+        return Complain(failure, kFailureExit);
+    }
+}
+
+int CommandLine::Complain(const std::exception& failure, int exitCode) const {
+    fmt::print(stderr, "{}: {}\n", parser_->get_name(), failure.what());
+    return exitCode;
+}
