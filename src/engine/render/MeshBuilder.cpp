@@ -96,6 +96,11 @@ MeshBuilder& MeshBuilder::Sides(int sides) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Sweep(float degrees) {
+    brush_.sweep = degrees;
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Faceted(bool faceted) {
     brush_.faceted = faceted;
     return *this;
@@ -225,7 +230,7 @@ MeshPtr MeshBuilder::Build() {
 }
 
 MeshBuilder& MeshBuilder::Spin(const Placement& at, std::span<const Vec2> profile, float creaseDegrees) {
-    Mesh shape = Shapes::Lathe(profile, brush_.sides, creaseDegrees);
+    Mesh shape = Shapes::Lathe(profile, brush_.sides, creaseDegrees, brush_.sweep);
     return Add(at, brush_.faceted ? Shapes::Faceted(shape) : std::move(shape));
 }
 

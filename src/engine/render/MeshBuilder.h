@@ -55,6 +55,8 @@ public:
     MeshBuilder& Glow(Color color);
     /// How many sides round shapes have.
     MeshBuilder& Sides(int sides);
+    /// Spins round shapes through only this many degrees, centred on +z, as for a visor. The cut ends stay open.
+    MeshBuilder& Sweep(float degrees);
     /// Shows the facets of round shapes, as on a crystal or a tree.
     MeshBuilder& Faceted(bool faceted = true);
 
@@ -111,6 +113,7 @@ private:
         Color top = kWhite;
         Finish finish = Finish::Plain;
         int sides = kDefaultSides;
+        float sweep = 360;
         bool faceted = false;
         Mat4 space{1};
     };

@@ -81,11 +81,13 @@ void AddCap(Mesh& mesh, const std::vector<Vec2>& points, float z) {
 }
 
 /// Adds a circle of `sides + 1` vertices, and returns the first.
-std::uint32_t AddCircle(Mesh& mesh, Vec2 point, Vec2 normal, int sides, float v) {
+std::uint32_t AddCircle(Mesh& mesh, Vec2 point, Vec2 normal, int sides, float sweepDegrees, float v) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (int i = 0; i <= sides; ++i) {
         const float u = static_cast<float>(i) / static_cast<float>(sides);
-        const float angle = (static_cast<float>(i % sides) + 0.5F) * glm::two_pi<float>() / static_cast<float>(sides);
+        const float side =
+            sweepDegrees < 360 ? static_cast<float>(i) - sides / 2.0F : static_cast<float>(i % sides) + 0.5F;
+        const float angle = side * Radians(sweepDegrees) / static_cast<float>(sides);
         const Vec3 outward(std::sin(angle), 0, std::cos(angle));
         AddVertex(mesh, outward * point.x + Vec3(0, point.y, 0), outward * normal.x + Vec3(0, normal.y, 0), {u, v});
     }
@@ -159,7 +161,7 @@ Mesh Shapes::Extrusion(std::span<const Vec2> outline, float depth) {
     return mesh;
 }
 
-Mesh Shapes::Lathe(std::span<const Vec2> profile, int sides, float creaseDegrees) {
+Mesh Shapes::Lathe(std::span<const Vec2> profile, int sides, float creaseDegrees, float sweepDegrees) {
     std::vector<Vec2> points(profile.begin(), profile.end());
     points.erase(std::unique(points.begin(), points.end()), points.end());
     const int bands = static_cast<int>(points.size()) - 1;
@@ -176,7 +178,8 @@ Mesh Shapes::Lathe(std::span<const Vec2> profile, int sides, float creaseDegrees
         Vec2 normal = isSmooth(point) ? glm::normalize(bandNormal(point - 1) + bandNormal(point)) : bandNormal(band);
         const bool isPole = points[point].x == 0 && std::abs(normal.y) > std::cos(glm::radians(creaseDegrees / 2));
         if (isPole) normal = Vec2(0, glm::sign(normal.y));
-        return AddCircle(mesh, points[point], normal, sides, static_cast<float>(point) / static_cast<float>(bands));
+        return AddCircle(mesh, points[point], normal, sides, sweepDegrees,
+                         static_cast<float>(point) / static_cast<float>(bands));
     };
     std::uint32_t upper = 0;
     for (int band = 0; band < bands; ++band) {
