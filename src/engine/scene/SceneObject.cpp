@@ -48,12 +48,12 @@ SceneObject& SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPlace
     const Vec3 scale = WorldScale();
     target.Attach(Detach());
     MarkMoved();
+    NotifyHierarchyChanged();  // First, since a rectangle answers by moving to its anchors.
     if (keepWorldPlacement) {
         SetPosition(position).SetRotation(rotation);
         const Vec3 parentScale = target.WorldScale();
         if (parentScale.x * parentScale.y * parentScale.z != 0) SetLocalScale(scale / parentScale);
     }
-    NotifyHierarchyChanged();
     RefreshActivation();
     return *this;
 }

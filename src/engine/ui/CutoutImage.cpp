@@ -37,15 +37,22 @@ void CutoutImage::PaintAround(DrawList& list, Color ink, const Rect& area, std::
 
 void CutoutImage::PaintCorner(DrawList& list, Color ink, const Cut& cut, Vec2 corner) const {
     constexpr int kSegments = 12;
+    constexpr float kFeather = 2.5F;  // Canvas units over which the curve fades, to hide its steps.
     const Vec2 tip = cut.area.min + cut.area.Size() * corner;
     const auto swallowsTip = [&](const Cut& other) { return &other != &cut && other.area.Contains(tip); };
     if (cut.cornerRadius <= 0 || std::ranges::any_of(cuts_, swallowsTip)) return;
 
-    const Vec2 outward = (corner * 2.0F - 1.0F) * cut.cornerRadius;
-    const auto vertexAt = [&](Vec2 point) { return DrawVertex{.position = {point, 0}, .color = ink}; };
-    const auto arcAt = [&](int segment) {
+    const Vec2 outward = corner * 2.0F - 1.0F;
+    const Vec2 center = tip - outward * cut.cornerRadius;
+    const auto arcAt = [&](int segment, float radius, Color shade) {
         const float angle = kPi / 2 * static_cast<float>(segment) / kSegments;
-        return vertexAt(tip - outward + outward * Vec2(std::cos(angle), std::sin(angle)));
+        const Vec2 point = center + outward * radius * Vec2(std::cos(angle), std::sin(angle));
+        return DrawVertex{.position = {point, 0}, .color = shade};
     };
-    for (int i = 0; i < kSegments; ++i) list.AddTriangle(nullptr, vertexAt(tip), arcAt(i), arcAt(i + 1));
+    const auto rimAt = [&](int segment) { return arcAt(segment, cut.cornerRadius, ink); };
+    const auto featherAt = [&](int segment) { return arcAt(segment, cut.cornerRadius - kFeather, ink.WithAlpha(0)); };
+    for (int i = 0; i < kSegments; ++i) {
+        list.AddTriangle(nullptr, {.position = {tip, 0}, .color = ink}, rimAt(i), rimAt(i + 1));
+        list.AddQuad(nullptr, rimAt(i), rimAt(i + 1), featherAt(i + 1), featherAt(i));
+    }
 }

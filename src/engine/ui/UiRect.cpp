@@ -88,8 +88,6 @@ void UiRect::OnEnable() {
 }
 
 void UiRect::OnHierarchyChanged() {
-    // An object that kept its place in the world under a new parent stays there; any other follows its anchors.
-    if (WasMovedDirectly()) anchorPoint_ = AnchorPoint();
     Refresh();
 }
 

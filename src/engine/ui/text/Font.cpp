@@ -3,10 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include FT_OUTLINE_H
 #include <fmt/format.h>
 #include <hb.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -21,6 +21,9 @@ using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 /// With one glyph to a character, a caret can stand between any two.
 constexpr hb_feature_t kNoLigatures = {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+
+/// In 64ths of a pixel. The fallback has no bold cut, and would look frail beside the main face.
+constexpr FT_Pos kFallbackEmboldening = 160;
 
 }  // namespace
 
@@ -65,11 +68,12 @@ public:
 
     GlyphField Rasterise(std::uint16_t index) {
         const FT_GlyphSlot slot = outlines_->glyph;
-        // A field made from the coverage bitmap is far quicker than one from the curves, and safe where they overlap.
-        if (FT_Load_Glyph(outlines_.get(), index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0 ||
-            slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-            return {};
-        }
+        if (FT_Load_Glyph(outlines_.get(), index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        if (isFallback_) FT_Outline_Embolden(&slot->outline, kFallbackEmboldening);
+        // A field made from the coverage bitmap, unlike one made from the curves, is safe where they overlap.
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.rows == 0) return {};
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+
         const FT_Bitmap& bitmap = slot->bitmap;
         return {.width = bitmap.pitch,
                 .height = static_cast<int>(bitmap.rows),

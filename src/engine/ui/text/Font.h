@@ -41,7 +41,7 @@ public:
 
     float CapHeight() const;  ///< In ems.
 
-    /// A character that neither face has comes out as the main face's missing-glyph box.
+    /// A character that neither face has comes out as a blank.
     std::vector<ShapedGlyph> Shape(std::u32string_view text);
     GlyphField Rasterise(GlyphId glyph);
 

@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr float kTracking = 0.015F;  ///< In ems: the face is set so tight that small letters would touch.
 constexpr float kShrinkStep = 0.96F;
 constexpr float kTolerance = 0.01F;  ///< Lets a text fit the box that was measured from it.
 constexpr char32_t kFirstIdeograph = 0x2E80;
@@ -44,7 +45,8 @@ void TextLayout::Shape(const RichText& text) {
     for (ShapedGlyph shape : Font::Shared().Shape(text.characters)) {
         const char32_t character = text.characters[shape.character];
         const CharacterStyle& tagged = text.styles[shape.character];
-        if (character < U' ') shape.advance = 0;
+        shape.advance = character < U' ' ? 0 : shape.advance + kTracking;
+        shape.offset.x += kTracking / 2;
         glyphs_.push_back({shape, character, tagged.color, tagged.size.value_or(style_.size)});
     }
 }
