@@ -15,9 +15,9 @@ void Renderer::Register(Drawable& drawable) {
     drawables_.Add(drawable);
 }
 
-void Renderer::Render() {
+void Renderer::Render(Vec2i origin) {
     DrawFrame();
-    device_->Present();
+    device_->Present(origin);
 }
 
 Bitmap Renderer::Capture() {

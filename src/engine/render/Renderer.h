@@ -24,8 +24,8 @@ public:
     /// Asked in every drawn frame for what it paints over the scene, and over the overlays added before it.
     void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
-    /// Draws a frame into the window.
-    void Render();
+    /// Draws a frame into the window, with its bottom left corner at `origin` and black around it.
+    void Render(Vec2i origin = {});
     /// Draws a frame and reads it back; no window is needed.
     Bitmap Capture();
     /// Draws a frame for nobody and waits until the GPU is done, so that it can be timed.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/ImmediateGui.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/Utf8.h"
 
@@ -36,4 +37,5 @@ void Input::BeginFrame() {
     fedKeystrokes_.clear();
 
     router_.Route(*this);
+    Service<ImmediateGui>().Update(pointer_.position, pointer_.held);
 }

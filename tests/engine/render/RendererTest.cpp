@@ -10,6 +10,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Input.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -206,11 +207,11 @@ TEST_F(RendererTest, AnImmediateButtonIsDrawnAndReportsOneClick) {
     };
     const auto& panel = SceneObject::Create("Panel").Add<Panel>();
     const auto click = [&](Vec2 point) {
-        for (const bool held : {false, true, false, false}) {
-            Step();
-            Service<ImmediateGui>().Update(point, held);
-        }
+        Service<Input>().PressPointer(point);
+        Service<Input>().ReleasePointer();
+        Step(3);
     };
+    Step(3);
     click({20, 30});
     EXPECT_EQ(panel.clicks, 0);
     click({20, 130});

@@ -22,3 +22,10 @@ void GpuDevice::DrawScene(int width, int height, Color background, const RenderQ
     picture_.Bind(width, height);
     scene_.CopyTo(picture_.Framebuffer());
 }
+
+void GpuDevice::Present(Vec2i origin) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    picture_.CopyTo(0, origin);
+}

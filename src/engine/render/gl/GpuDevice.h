@@ -10,7 +10,7 @@ public:
     /// Starts a picture with the 3D scene.
     void DrawScene(int width, int height, Color background, const RenderQueue& queue, const Lighting& lighting);
     void DrawOverlay(const DrawList& overlay) { sprites_.Draw(overlay); }
-    void Present() const { picture_.CopyTo(0); }
+    void Present(Vec2i origin) const;
     Bitmap Read() const { return picture_.Read(); }
     int TakeDrawCalls() { return meshes_.TakeDrawCalls() + sprites_.TakeDrawCalls(); }
 

@@ -15,8 +15,8 @@ public:
 
     /// Directs drawing here. The picture is lost when the size changes.
     void Bind(int width, int height);
-    /// Copies the picture, and so resolves its samples, into a framebuffer of the same size.
-    void CopyTo(GLuint framebuffer) const;
+    /// Copies the picture, and so resolves its samples, into another framebuffer.
+    void CopyTo(GLuint framebuffer, Vec2i origin = {}) const;
     Bitmap Read() const;
     GLuint Framebuffer() const { return framebuffer_; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasStack.h"
@@ -35,6 +36,7 @@ bool TakesPointer(const SceneObject& object) {
 }  // namespace
 
 Ref<SceneObject> HitTester::Topmost(Vec2 screenPoint) {
+    if (Service<ImmediateGui>().Covers(screenPoint)) return {};
     const auto hits = CanvasHits(screenPoint);
     return hits.empty() ? NearestCollider(screenPoint) : hits.front();
 }
