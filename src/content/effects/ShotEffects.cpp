@@ -17,6 +17,8 @@ using namespace EffectKit;
 /// From the scout's right muzzle to her left one.
 constexpr Vec3 kTwinMuzzle{-1.9F, 0, 0};
 constexpr float kBlastWidth = 10;
+/// A hit lands half inside its target, and must reach past its outline.
+constexpr float kHitFlashMargin = 0.9F;
 
 struct ShotLook {
     Color color = kFlame;
@@ -61,14 +63,14 @@ ParticleStyle Jet(ParticleStyle style) {
 }
 
 void BuildSparks(SceneObject& root, const ShotLook& look) {
-    AddFlash(root, look.color, look.flash, 0.12F);
+    AddFlash(root, look.color, look.flash + kHitFlashMargin, 0.12F);
     AddParticles(root, "Sparks", Sparks(look.color.Lighter(0.25F), RoundToInt(look.flash * 2.5F), look.flash * 8));
 }
 
 void BuildBlast(SceneObject& root) {
     root.Add<ParticleSystem>(Shockwave(kSpark, kBlastWidth));
     ParticleStyle fire = Puffs(kFlame, 10, 3.6F, 20);
-    fire.color = {{0.1F, kSpark}, {0.4F, Hex(0xFF7A2A)}, {0.8F, Hex(0x6C6A7C)}};
+    fire.color = {{0, kFlame}, {0.35F, Hex(0xFF6A2A)}, {0.8F, Hex(0x6C6A7C)}};
     AddParticles(root, "Fire", std::move(fire));
     AddParticles(root, "Sparks", Sparks(kSpark, 12, 36));
     AddFlash(root.AddChild("Flash"), kSpark, 7, 0.14F);

@@ -67,7 +67,7 @@ AnimationClip KickDoor() {
         .Turn(kArms, kick({10, 0, 0}, {-25, 30, 0}));
 }
 
-/// Knocked off its feet, it bounces once and lies on its back.
+/// Knocked off its feet, it spins round, bounces once and lies on its face.
 AnimationClip Die() {
     const auto fall = [](Vec3 flying, Vec3 lying) -> Keys {
         return {{0, kRest}, {0.35F, flying, Ease::OutQuad}, {1, lying}};
@@ -75,24 +75,27 @@ AnimationClip Die() {
     return AnimationClip("Die", 0.65F, Mode::Hold)
         .BlendIn(0.05F)
         .Move(kRig, {{0, kRest},
-                     {0.3F, {0, 1.9F, 0}, Ease::OutQuad},
-                     {0.62F, {0, 0.55F, 0.4F}, Ease::InQuad},
-                     {0.8F, {0, 0.9F, 0.4F}, Ease::OutQuad},
-                     {1, {0, 0.55F, 0.4F}, Ease::InQuad}})
-        .Turn(kRig, {{0, kRest}, {0.62F, {-86, 12, 0}, Ease::OutQuad}, {1, {-82, 18, 0}}})
-        .Turn(kHead, fall({-20, 0, 0}, {6, 30, 0}))
-        .Turn(kLeftArm, fall({-50, -40, 0}, {0, -82, -10}))
-        .Turn(kRightArm, fall({-50, 40, 0}, {0, 88, 15}))
-        .Turn(kLeftLeg, fall({-60, 0, -10}, {-4, 0, -22}))
-        .Turn(kRightLeg, fall({-30, 0, 10}, {-14, 0, 18}));
+                     {0.3F, {0, 1.7F, 0}, Ease::OutQuad},
+                     {0.62F, {0, 0.4F, 0.4F}, Ease::InQuad},
+                     {0.8F, {0, 0.8F, 0.4F}, Ease::OutQuad},
+                     {1, {0, 0.4F, 0.4F}, Ease::InQuad}})
+        .Turn(kRig,
+              {{0, kRest}, {0.15F, {-20, 25, 0}, Ease::Linear}, {0.62F, {86, 160, 0}, Ease::Linear}, {1, {82, 168, 0}}})
+        .Turn(kHead, fall({-20, 0, 0}, {6, 15, 0}))
+        .Turn(kLeftArm, fall({-50, -40, 0}, {-25, -105, 0}))
+        .Turn(kRightArm, fall({-50, 40, 0}, {-25, 85, 0}))
+        .Turn(kLeftLeg, fall({60, 0, -10}, {8, 0, -22}))
+        .Turn(kRightLeg, fall({30, 0, 10}, {35, 0, 18}));
 }
 
 /// The weapon tips up while the left hand fetches a magazine from the belt and slaps it in.
 AnimationClip Reload() {
     return AnimationClip("Reload", 0.85F, Mode::Overlay)
-        .Turn(
-            kRightArm,
-            {{0, kRest}, {0.15F, {-28, 8, 0}, Ease::OutQuad}, {0.62F, {-20, 0, 12}}, {0.72F, {-34, 6, 0}}, {1, kRest}})
+        .Turn(kRightArm, {{0, kRest},
+                          {0.15F, {-48, 22, 0}, Ease::OutQuad},
+                          {0.62F, {-38, 14, 12}},
+                          {0.72F, {-54, 20, 0}},
+                          {1, kRest}})
         .Turn(kLeftArm, {{0, kRest}, {0.3F, {55, -25, 0}}, {0.48F, {55, -25, 0}}, {0.68F, {-22, 0, 0}}, {1, kRest}})
         .Turn(kHead, {{0, kRest}, {0.25F, {14, 8, 0}}, {0.7F, {12, 12, 0}}, {1, kRest}});
 }

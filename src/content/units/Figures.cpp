@@ -69,8 +69,7 @@ Figure AddFigure(SceneObject& parent, const FigureDesign& design, const Animatio
 Figure AddSoldierFigure(SceneObject& parent, int cardId) {
     const FigureDesign design = SoldierDesign(cardId);
     Figure figure = AddFigure(parent, design, SoldierClips(design.attack));
-    SceneObject& arm = *figure.root.FindDescendant(FigurePart::kRightArm);
-    figure.muzzle = arm.AddChild("Muzzle", design.muzzle - Vec3(design.shoulder, kShoulder, 0));
+    figure.muzzle = parent.AddChild("Muzzle", design.muzzle * design.size).SetLocalScale(design.size);
     return figure;
 }
 

@@ -16,7 +16,8 @@ struct Figure {
 
     SceneObject& root;  ///< Carries the animator and holds every renderer. No clip moves it, so feedbacks may.
     Animator& animator;
-    Ref<SceneObject> muzzle;  ///< The weapon's tip, facing the way it shoots. Only soldiers have one.
+    /// Where a soldier's weapon ends at rest. Shots start here, so it is no part of the figure and no pose moves it.
+    Ref<SceneObject> muzzle;
     std::vector<Ref<MeshRenderer>> renderers;
 };
 

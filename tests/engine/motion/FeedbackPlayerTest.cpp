@@ -1,6 +1,9 @@
 #include "engine/motion/FeedbackPlayer.h"
 
 #include "engine/motion/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiGroup.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -71,6 +74,22 @@ TEST_F(FeedbackPlayerTest, DeactivationLeavesNoStepHalfWayAndALostTargetIsSkippe
     root.SetActive(false);
     EXPECT_FALSE(show.IsPlaying());
     EXPECT_EQ(panel.LocalScale(), Vec3(2));
+}
+
+TEST_F(FeedbackPlayerTest, ColoursWidgetsAndModelsAndResetsThem) {
+    constexpr Color kRed{1, 0, 0};
+    panel.Add<UiRect>();
+    auto& image = panel.Add<Image>();
+    SceneObject& prop = root.AddChild("Prop");
+    auto& model = AddModel(prop, "Model", nullptr);
+    auto& dim = AddFeedback(root).Fade(panel, 1, 0.25F, 0.1F).Tint(panel, {}, kRed, 0.1F);
+    dim.Tint(prop, {}, kRed, 0.1F).Flash(prop, kWhite, 1).Play();
+    RunFor(0.2F);
+    EXPECT_EQ(panel.Get<UiGroup>()->alpha, 0.25F);
+    EXPECT_TRUE(image.color == kRed && model.tint == kRed && model.flash.a > 0);
+    dim.Reset();
+    EXPECT_EQ(panel.Get<UiGroup>()->alpha, 1);
+    EXPECT_TRUE(image.color == kWhite && model.tint == kWhite && model.flash.a == 0);
 }
 
 }  // namespace

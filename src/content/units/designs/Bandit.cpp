@@ -29,7 +29,7 @@ void Head(MeshBuilder& m) {
     Brows(m, 16);
     Shell(m.Paint(Hex(0x5A3622)), 0.94F, -16, 40, 190, 180);
     Scarf(m);
-    m.Group(At(0, 0.5F, -0.14F).Turned(-14, 0, 0), [&] { Hat(m); });
+    m.Group(At(0, 0.36F, -0.06F).Turned(-11, 0, 0).Scaled(1, 1.1F, 1.08F), [&] { Hat(m); });
 }
 
 void Poncho(MeshBuilder& m) {

@@ -12,8 +12,8 @@ constexpr float kGunLength = 1.5F;
 void Head(MeshBuilder& m) {
     m.Dye().Sides(14).Sphere({}, 1);
     Shell(m.Paint(kTrim), 1.05F, -27, 29, 108);
-    Shell(m.Paint(kFairSkin), 1.075F, -20, 22, 88);
-    Eyes(m, 1.07F);
+    Shell(m.Paint(kFairSkin), 1.1F, -20, 22, 88);
+    Eyes(m, 1.095F);
     m.Group(Placement().Turned(0, 30, 0),
             [&] { m.Around(6, [&] { Spot(m.Paint(kSteel), OnHead(0, 48, 1), 0.07F, 0.07F); }); });
     m.Sides(8).Paint(kSteel).Cylinder({0, 0.98F, 0}, 0.32F, 0.14F);

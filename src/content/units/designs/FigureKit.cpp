@@ -8,11 +8,22 @@ namespace {
 constexpr int kHeadSides = 14;
 constexpr int kLimbSides = 6;
 constexpr float kShellStep = 24;  ///< Degrees of rise in one row of a shell, at most.
-constexpr float kShellThickness = 0.16F;
+constexpr float kShellThickness = 0.2F;
+constexpr float kCapDepth = 0.01F;
 constexpr float kEyeYaw = 23;
 
 Vec2 OnCircle(float degrees, float radius) {
     return {std::cos(Radians(degrees)) * radius, std::sin(Radians(degrees)) * radius};
+}
+
+std::vector<Vec2> ShellProfile(float radius, float fromRise, float toRise) {
+    const int rows = CeilToInt((toRise - fromRise) / kShellStep);
+    std::vector<Vec2> profile;
+    if (fromRise > -90) profile.push_back(OnCircle(fromRise, radius - kShellThickness));
+    for (int i = 0; i <= rows; ++i) profile.push_back(OnCircle(Lerp(fromRise, toRise, 1.0F * i / rows), radius));
+    if (toRise < 90) profile.push_back(OnCircle(toRise, radius - kShellThickness));
+    for (Vec2& point : profile) point.x = std::max(point.x, 0.0F);  // Rounding takes a pole past the axis.
+    return profile;
 }
 
 }  // namespace
@@ -41,14 +52,11 @@ Placement OnHead(float yaw, float rise, float radius) {
 }
 
 void Shell(MeshBuilder& m, float radius, float fromRise, float toRise, float sweep, float yaw) {
-    const int rows = CeilToInt((toRise - fromRise) / kShellStep);
-    std::vector<Vec2> profile;
-    for (int i = 0; i <= rows; ++i) profile.push_back(OnCircle(Lerp(fromRise, toRise, 1.0F * i / rows), radius));
-    if (fromRise > -90) profile.insert(profile.begin(), OnCircle(fromRise, radius - kShellThickness));
-    if (toRise < 90) profile.push_back(OnCircle(toRise, radius - kShellThickness));
-    for (Vec2& point : profile) point.x = point.x < 0.001F ? 0 : point.x;
-    m.Group(Placement().Turned(0, yaw, 0),
-            [&] { m.Sides(CeilToInt(kHeadSides * sweep / 360)).Sweep(sweep).Lathe({}, profile); });
+    const std::vector<Vec2> profile = ShellProfile(radius, fromRise, toRise);
+    m.Group(Placement().Turned(0, yaw, 0), [&] {
+        m.Sides(CeilToInt(kHeadSides * sweep / 360)).Sweep(sweep).Lathe({}, profile);
+        if (sweep < 360) m.MirrorX([&] { m.Extrude(Placement().Turned(0, sweep / 2 - 90, 0), profile, kCapDepth); });
+    });
 }
 
 void Crest(MeshBuilder& m, float radius) {

@@ -10,7 +10,10 @@ constexpr float kGunLength = 3;
 void Hood(MeshBuilder& m) {
     Shell(m.Dye(), 1.02F, -62, 26, 250, 180);
     Shell(m, 1.02F, 26, 50);
-    m.Lathe(Placement().Turned(-24, 0, 0), {{0.95F, 0.3F}, {0.78F, 0.78F}, {0.45F, 1.3F}, {0.18F, 1.7F}, {0, 1.95F}});
+    m.Group(Placement().Turned(-10, 0, 0), [&] {
+        m.Lathe({}, {{0.92F, 0.42F}, {0.76F, 0.8F}, {0.45F, 1.3F}, {0.26F, 1.58F}});
+        m.Paint(kTrim).Lathe({}, {{0.26F, 1.58F}, {0, 1.98F}});
+    });
     m.Paint(kTrim).Sides(14).Torus(At(0, -0.12F, 0.66F).Turned(96, 0, 0).Scaled(1.08F, 1, 0.94F), 0.74F, 0.09F);
 }
 
@@ -26,6 +29,7 @@ void Cape(MeshBuilder& m) {
     m.Sides(7).Sweep(210);
     m.Dye(0.85F).Lathe({}, {{1.16F, 0.95F}, {0.92F, 1.7F}, {0.55F, 2.25F}});
     m.Paint(kTrim).Lathe({}, {{1.22F, 0.78F}, {1.16F, 0.95F}});
+    Star(m, At(0, 1.36F, 1.03F).Turned(-18, 0, 0), 0.28F);
     m.Dye(0.55F).Lathe({}, {{0.55F, 2.25F}, {0.9F, 1.7F}, {1.22F, 0.78F}});
 }
 

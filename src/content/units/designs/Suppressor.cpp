@@ -45,7 +45,7 @@ void Body(MeshBuilder& m) {
 void CoilGun(MeshBuilder& m) {
     m.Paint(kGunMetal).Box({0, 0, -0.05F}, {0.5F, 0.56F, 0.8F}, 0.1F);
     Barrel(m.Paint(kGear), 0.3F, 1.4F, 0.22F);
-    m.Repeat(3, {0, 0, 0.3F}, [&] { Barrel(m.Glow(kTrim), 0.5F, 0.66F, 0.42F); });
+    m.Repeat(3, {0, 0, 0.3F}, [&] { Barrel(m.Gradient(kTrim, kTrim.Lighter(0.35F)), 0.5F, 0.63F, 0.42F); });
     m.Paint(kSteel).Cone(At(0, 0, kGunLength - 0.2F).AlongZ(), 0.2F, 0.4F, 0.44F);
     Spot(m.Glow(kTrim), {0, 0, kGunLength + 0.01F}, 0.3F, 0.3F);
 }
