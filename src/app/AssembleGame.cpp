@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/store/SaveStore.h"
+#include "engine/ui/Input.h"
 #include "game/data/save/SaveCheck.h"
 #include "game/data/tables/TableLoader.h"
 
@@ -26,6 +27,7 @@ void OpenSave(const std::filesystem::path& folder) {
 void AssembleGame(const GameOptions& options) {
     Random::Seed(options.seed);
     if (options.size) Screen::SetSize(*options.size);
+    Service<Input>();  // From the first frame on, whether or not anything has been pressed.
     Service<TableSet>() = LoadTables(options.tables);
     RegisterContent(options.buildType);
 

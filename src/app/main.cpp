@@ -1,0 +1,43 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/AssembleGame.h"
+#include "app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Errors.h"
+#include "engine/host/Window.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+constexpr const char* kProgram = "topfloor";
+
+/// Where the desktop keeps a program's data.
+std::filesystem::path UsualSaveFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / kProgram;
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local/share" / kProgram;
+    throw FatalError("There is no home folder to keep the save in: name one with --save-dir");
+}
+
+void Play(GameOptions options) {
+    if (options.saveDir.empty()) options.saveDir = UsualSaveFolder();
+
+    std::optional<Window> window;  // Opened once the game is known to start, but closed after the world.
+    World world;
+    AssembleGame(options);
+    window.emplace("Top Floor", options.size);
+    window->SetIcon(AssetPaths::Built() / "sprites/Scene/AppIcon.png");
+    Service<SoundManager>().SetDevice(AudioDevice::OpenSpeakers());
+    window->Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options{.seed = std::random_device()()};
+    CommandLine commandLine(kProgram, "Top Floor: merge a squad, then raid a building room by room.", options);
+    return commandLine.Run(argc, argv, [&] { Play(options); });
+}

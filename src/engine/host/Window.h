@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+struct SDL_Window;
+
+/// The game's window, with a current OpenGL ES 3.0 context. It has to outlive the `World` that draws into it.
+class Window {
+public:
+    /// Without a size it is as large a portrait as suits the desktop.
+    /// A `FatalError` when there is no display or no OpenGL ES.
+    Window(const std::string& title, std::optional<Vec2i> size);
+
+    /// Keeps the desktop's own when the picture cannot be read.
+    void SetIcon(const std::filesystem::path& png);
+
+    /// Runs and shows frames of the current world until the player closes the window.
+    void Run();
+
+private:
+    struct VideoSystem {
+        VideoSystem();
+        ~VideoSystem();
+    };
+
+    /// False once the player has asked to quit.
+    bool HandleEvents();
+    bool IsMinimised() const;
+    void FitScreen();
+    void ApplyWishes();
+
+    VideoSystem video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    Vec2i origin_;  ///< The picture's bottom left corner in the window, in pixels.
+};

@@ -1,0 +1,87 @@
+#include "engine/render/Bitmap.h"
+#include "engine/store/SaveStore.h"
+#include "support/Files.h"
+#include "support/GameTest.h"
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the built programs as a user does, from the save's folder and with no display.
+class ProgramsTest : public GameTest {
+protected:
+    ShellResult Run(const std::string& command) const {
+        return Shell(
+            fmt::format("cd '{}'; unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; "
+                        "export XDG_DATA_HOME=$PWD; {}",
+                        saveFolder.Path().string(), command));
+    }
+
+    void ExpectEnd(const std::string& command, int exitCode, const std::string& message) const {
+        SCOPED_TRACE(command);
+        const ShellResult result = Run(command);
+        EXPECT_EQ(result.exitCode, exitCode);
+        EXPECT_THAT(result.output, HasSubstr(message));
+    }
+
+    void LeaveInSave(const std::string& key, const auto& value) {
+        Service<SaveStore>().Open(saveFolder.Path());
+        Service<SaveStore>().Save(key, value);
+        Step();
+        RestartWorld();
+    }
+
+    const std::string startOnTheSave = "echo | playtest --script - --save-dir .";
+    const fs::path save = saveFolder.Path() / "save.db";
+};
+
+TEST_F(ProgramsTest, AUsageErrorNamesWhatWasNotUnderstood) {
+    ExpectEnd("topfloor --sped 3", 2, "--sped");
+    ExpectEnd("topfloor --size 540", 2, "--size");
+    ExpectEnd("topfloor --size 0x960", 2, "0x960");
+    ExpectEnd("topfloor --build-type debug", 2, "debug");
+    ExpectEnd("playtest --script missing.txt", 2, "missing.txt");
+    ExpectEnd("printf 'wait 1\\njump 3' | playtest --script -", 2, "line 2 (jump 3)");
+}
+
+TEST_F(ProgramsTest, WithoutADisplayTheGameSaysSoAndEnds) {
+    ExpectEnd("timeout 20 topfloor", 1, "topfloor: There is no display");
+    EXPECT_TRUE(fs::exists(saveFolder.Path() / "topfloor/save.db"));
+}
+
+TEST_F(ProgramsTest, APlaytestTakesPicturesWithoutADisplayAndKeepsOffThePlayersSave) {
+    ExpectEnd("printf 'wait 0.1\\nshot new/shot.png' | playtest --script - --size 180x420", 0, "");
+    const auto picture = Bitmap::LoadPng(saveFolder.Path() / "new/shot.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Vec2i(picture->Width(), picture->Height()), Vec2i(180, 420));
+    EXPECT_FALSE(fs::exists(saveFolder.Path() / "topfloor"));
+}
+
+TEST_F(ProgramsTest, AFaultyTableStopsTheStartBeforeTheSaveIsTouched) {
+    fs::copy(options.tables, saveFolder.Path() / "tables");
+    WriteFile(saveFolder.Path() / "tables/SummonPrice.csv", "id,price\n1,cheap\n");
+    ExpectEnd(startOnTheSave + " --tables tables", 1, "SummonPrice.csv, row 2, column price");
+    EXPECT_FALSE(fs::exists(save));
+}
+
+TEST_F(ProgramsTest, ASaveThatNamesWhatTheTablesLackStopsTheStartAndStays) {
+    LeaveInSave("BuildingIndex", 9999);
+    const std::string before = ReadFile(save);
+    ExpectEnd(startOnTheSave, 1, "9999");
+    EXPECT_EQ(ReadFile(save), before);
+}
+
+TEST_F(ProgramsTest, ThePlayerIsToldOfADamagedSaveAndPlaysOn) {
+    LeaveInSave("Gold", std::string("plenty"));
+    ExpectEnd(startOnTheSave, 0, "Your save was damaged");
+}
+
+TEST_F(ProgramsTest, ASecondCopyAndAFullDiskEndWithAMessage) {
+    ExpectEnd("ulimit -f 1; " + startOnTheSave, 1, "Cannot write the save");
+    Start();
+    ExpectEnd(startOnTheSave, 1, "Another copy of the game");
+}
+
+}  // namespace

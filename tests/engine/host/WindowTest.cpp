@@ -1,0 +1,51 @@
+#include "engine/host/Window.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "support/EngineTest.h"
+#include "support/Shell.h"
+
+namespace {
+
+/// A small button whose middle is 10 pixels in from the picture's top left corner.
+Button& AddCornerButton() {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<UiRaycaster>();
+    canvas.Add<Canvas>().scaling.mode = CanvasScaling::Mode::Constant;
+    SceneObject& corner = canvas.AddChild("Corner");
+    corner.Add<UiRect>().Place(Align::kTopLeft, {8, -8}, {4, 4});
+    return corner.Add<Button>();
+}
+
+/// Needs a display of 800 by 400 pixels to itself, which the test below provides.
+TEST(WindowTest, DISABLED_OnADisplayOfItsOwn) {
+    Window window("Test", Vec2i(800, 400));
+    World world;
+    int clicks = 0;
+    AddCornerButton().onClick.Add([&] {
+        ++clicks;
+        std::raise(SIGINT);
+    });
+    world.At(FramePhase::Commit).Add([] {
+        // The picture is 300 wide, so it begins at 250.
+        if (Time::Frame() != 3) return;
+        EXPECT_EQ(Shell("xdotool mousemove 260 10 click 1").exitCode, 0);
+    });
+    window.Run();
+    EXPECT_EQ(Screen::Size(), Vec2(300, 400));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(WindowTest, ARealWindowTakesAClickAndKeepsThePicturePortrait) {
+    const ShellResult result = Shell(
+        "SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 800x400x24' timeout 60 "
+        "engine_tests --gtest_also_run_disabled_tests --gtest_filter=WindowTest.DISABLED_OnADisplayOfItsOwn");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr("[  PASSED  ] 1 test"));
+}
+
+}  // namespace
