@@ -1,0 +1,8 @@
+#include "game/floor/props/GlassEntity.h"
+
+#include "game/data/TagLayer.h"
+
+void GlassEntity::OnTriggerEntered(Collider& other) {
+    const auto bullets = LayerMask::Of({TagLayer::layer_PlayerBullet(), TagLayer::layer_EnemyBullet()});
+    if (bullets.Contains(other.Object().Layer())) Object().SetActive(false);
+}
