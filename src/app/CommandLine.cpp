@@ -30,7 +30,7 @@ const std::map<std::string, EBuildType>& BuildTypes() {
 /// An option whose text is turned into a value by `take`.
 CLI::Option& AddOption(CLI::App& parser, const std::string& name, const std::string& argument, const std::string& help,
                        const std::function<void(const std::string&)>& take) {
-    return *parser.add_option_function(name, take, help)->type_name(argument);
+    return *parser.add_option_function(name, take, help)->option_text(argument);
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ CommandLine::CommandLine(const std::string& name, const std::string& description
     parser_->add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
     AddOption(*parser_, "--size", "WxH", "The picture's size in pixels",
               [&](const std::string& text) { options.size = ParseSize(text); });
-    AddOption(*parser_, "--build-type", "", "apk is the player's game; video draws a cursor; test adds a debug panel",
+    AddOption(*parser_, "--build-type", "apk|video|test",
+              "apk is the player's game; video draws a cursor; test adds a debug panel",
               [&](const std::string& text) { options.buildType = BuildTypes().at(text); })
         .check(CLI::IsMember(BuildTypes()));
 }

@@ -9,6 +9,7 @@
 #include "engine/render/ImmediateGui.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "playtest/PlaytestFailure.h"
@@ -42,6 +43,7 @@ struct DebugButton : GuiComponent {
 class ScriptTest : public EngineTest {
 protected:
     ScriptTest() {
+        Service<Input>();
         canvas.Add<UiRaycaster>();
         canvas.Add<Canvas>();
     }

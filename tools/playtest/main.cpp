@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     CLI::App& parser = commandLine.Parser();
     parser.add_option("--script", scriptFile, "What to do; - is standard input")->type_name("FILE")->required();
     parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
-    parser.add_option("--fps", framesPerSecond, "Steps to a second")
+    parser.add_option("--fps", framesPerSecond, "Steps to a second, 60 unless given")
         ->check(CLI::Range(kLowestFrameRate, kHighestFrameRate))
-        ->capture_default_str();
+        ->option_text("N");
     parser.footer(Script::kHelp);
 
     return commandLine.Run(argc, argv, [&] {
