@@ -22,7 +22,7 @@ Collider& Collider::SetTrigger(bool isTrigger) {
     return *this;
 }
 
-Pose Collider::WorldPose() const {
+BodyPose Collider::WorldPose() const {
     return {Object().LocalToWorld(center_), Object().Rotation()};
 }
 

@@ -22,7 +22,7 @@ public:
     /// A trigger reports what enters it to the nearest `TriggerHandler` on its object or above.
     Collider& SetTrigger(bool isTrigger);
 
-    Pose WorldPose() const;
+    BodyPose WorldPose() const;
     Shape WorldShape() const { return ScaledShape(Object().WorldScale()); }
     /// Also of a collider that is switched off.
     Bounds WorldBounds() const;

@@ -43,7 +43,7 @@ void ColliderTree::CatchUp() {
 }
 
 void ColliderTree::Update(ColliderProxy& proxy) {
-    const Pose pose = proxy.collider.WorldPose();
+    const BodyPose pose = proxy.collider.WorldPose();
     const Vec3 scale = proxy.collider.Object().WorldScale();
     if (std::exchange(proxy.scale, scale) != scale || !proxy.body)
         proxy.body.emplace(proxy.collider.WorldShape(), pose);

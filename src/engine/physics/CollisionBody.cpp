@@ -84,7 +84,7 @@ CollisionBody::TriangleTree::TriangleTree(const MeshShape& mesh) {
     shape.emplace(&triangles, true);
 }
 
-CollisionBody::CollisionBody(const Shape& shape, const Pose& pose) {
+CollisionBody::CollisionBody(const Shape& shape, const BodyPose& pose) {
     object_.setCollisionShape(std::visit([this](const auto& kind) { return &Build(kind); }, shape));
     localVolume_ = VolumeOf(*object_.getCollisionShape(), btTransform::getIdentity());
     Place(pose);
@@ -108,7 +108,7 @@ btCollisionShape& CollisionBody::Build(const MeshShape& mesh) {
     return *shape_.emplace<std::unique_ptr<TriangleTree>>(std::make_unique<TriangleTree>(mesh))->shape;
 }
 
-void CollisionBody::Place(const Pose& pose) {
+void CollisionBody::Place(const BodyPose& pose) {
     object_.setWorldTransform(ToBullet(pose));
     MoveTo(pose.position);
 }

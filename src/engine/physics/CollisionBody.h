@@ -16,11 +16,11 @@ struct Impact {
 /// A shape standing in the world, and the exact tests against it. Private to the engine.
 class CollisionBody {
 public:
-    CollisionBody(const Shape& shape, const Pose& pose);
+    CollisionBody(const Shape& shape, const BodyPose& pose);
     CollisionBody(const CollisionBody&) = delete;
     CollisionBody& operator=(const CollisionBody&) = delete;
 
-    void Place(const Pose& pose);
+    void Place(const BodyPose& pose);
     void MoveTo(Vec3 position);
     Vec3 Position() const;
     const btDbvtVolume& Volume() const { return volume_; }

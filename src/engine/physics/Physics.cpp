@@ -30,7 +30,7 @@ void ForEachOnRay(Vec3 from, Vec3 to, LayerMask layers, Visit visit) {
     }
 }
 
-std::vector<Encounter> SweepShape(const Shape& shape, const Pose& pose, Vec3 travel, LayerMask layers) {
+std::vector<Encounter> SweepShape(const Shape& shape, const BodyPose& pose, Vec3 travel, LayerMask layers) {
     auto& physics = Service<PhysicsWorld>();
     CollisionBody body(shape, pose);
     const auto candidates = physics.colliders.Within(body.SweptVolume(travel), layers);
@@ -55,7 +55,7 @@ std::vector<RayHit> CastShape(const Shape& shape, Quat rotation, const Ray& ray,
     return NearestFirst(SweepShape(shape, {ray.origin, rotation}, ray.direction * length, layers), length);
 }
 
-std::vector<Ref<Collider>> Overlap(const Shape& shape, const Pose& pose, LayerMask layers) {
+std::vector<Ref<Collider>> Overlap(const Shape& shape, const BodyPose& pose, LayerMask layers) {
     std::vector<Ref<Collider>> colliders;
     for (const RayHit& hit : NearestFirst(SweepShape(shape, pose, {}, layers), 0)) colliders.push_back(hit.collider);
     return colliders;

@@ -9,7 +9,7 @@
 using Triangle = std::array<Vec3, 3>;
 
 /// Where a shape's centre stands and how the shape is turned. Scale is part of the shape.
-struct Pose {
+struct BodyPose {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
 };

@@ -23,6 +23,18 @@ void Component::SetEnabled(bool enabled) {
     RefreshRunning();
 }
 
+void Component::Destroy() {
+    World::Current().doomedComponents_.emplace_back(*this);
+}
+
+void Component::DestroyNow() {
+    SetEnabled(false);
+    NotifyDestroyed();
+    StopAllRoutines();
+    Retire();
+    std::erase_if(object_->components_, [this](const auto& component) { return component.get() == this; });
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsAlive() || !object_->IsActiveInHierarchy()) {
         Log::Warning("{}: {} cannot start a routine on an inactive object", object_->Path(), TypeName(typeid(*this)));

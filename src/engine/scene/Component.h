@@ -27,6 +27,9 @@ public:
     /// Whether `OnStart` has run.
     bool HasStarted() const { return started_; }
 
+    /// Takes this component off its object at the end of the frame.
+    void Destroy();
+
     /// Runs to its first wait now. It dies for good when the object is deactivated, and cannot start while it is.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
@@ -69,6 +72,7 @@ private:
     void RunFrameHook(FrameHook hook);
     void NotifyDestroyed();
     void Retire();
+    void DestroyNow();
     void Call(void (Component::*hook)());
 
     SceneObject* object_ = nullptr;

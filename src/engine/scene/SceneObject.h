@@ -161,6 +161,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class Template;
     friend class World;
     friend SceneObject& Instantiate(const Template&, Ref<SceneObject>);

@@ -121,6 +121,9 @@ void World::RunPhysicsSteps() {
 }
 
 void World::CollectGarbage() {
+    for (const Ref<Component> component : std::exchange(doomedComponents_, {})) {
+        if (component) component->DestroyNow();
+    }
     for (std::size_t i = 0; i < doomed_.size(); ++i) {  // NOLINT(modernize-loop-convert): a hook may doom more
         if (SceneObject* object = doomed_[i].Get()) object->DestroyNow();
     }

@@ -89,6 +89,7 @@ private:
     std::vector<Ref<Component>> unstarted_;
     std::array<RefList<Component>, Component::kFrameHookCount> hooked_;
     std::vector<Ref<SceneObject>> doomed_;
+    std::vector<Ref<Component>> doomedComponents_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;  ///< Destroyed, but perhaps still on the call stack.
     double physicsBacklog_ = 0;
 };

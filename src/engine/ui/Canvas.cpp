@@ -30,12 +30,13 @@ void Canvas::FitToScreen() {
     GetRect().Place(Align::kCenter, Screen::Size() / 2.0F, size);
 }
 
-std::optional<Placement> Canvas::GetPlacement() const {
-    if (!IsInWorld()) return Placement{Object().WorldMatrix()};
+std::optional<CanvasPlacement> Canvas::GetPlacement() const {
+    if (!IsInWorld()) return CanvasPlacement{Object().WorldMatrix()};
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
-    if (!facesCamera) return Placement{Object().WorldMatrix(), camera.Get()};
-    return Placement{Compose(Object().Position(), camera->Object().Rotation(), Object().WorldScale()), camera.Get()};
+    if (!facesCamera) return CanvasPlacement{Object().WorldMatrix(), camera.Get()};
+    return CanvasPlacement{Compose(Object().Position(), camera->Object().Rotation(), Object().WorldScale()),
+                           camera.Get()};
 }
 
 void Canvas::OnEnable() {

@@ -42,7 +42,7 @@ public:
     void FitToScreen();
 
     /// None for a canvas in a world that has no main camera.
-    std::optional<Placement> GetPlacement() const;
+    std::optional<CanvasPlacement> GetPlacement() const;
 
 protected:
     void OnCreate() override { FitToScreen(); }

@@ -20,7 +20,7 @@ PaintState StateOfChild(const SceneObject& child, const PaintState& parent) {
 }
 
 std::optional<PaintState> StateOfCanvas(const Canvas& canvas) {
-    const std::optional<Placement> placement = canvas.GetPlacement();
+    const std::optional<CanvasPlacement> placement = canvas.GetPlacement();
     if (!placement || !canvas.Enabled()) return std::nullopt;
     return AffectedBy(canvas.Object(), {*placement, kWhite, {{}, Screen::Size()}});
 }

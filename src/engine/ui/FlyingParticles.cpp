@@ -58,7 +58,7 @@ void FlyingParticles::OnLateUpdate() {
 }
 
 Vec2 FlyingParticles::Destination() const {
-    const std::optional<Placement> goal = target ? Placement::Of(*target) : std::nullopt;
+    const std::optional<CanvasPlacement> goal = target ? CanvasPlacement::Of(*target) : std::nullopt;
     if (!goal) return {};
     const Ref<UiRect> rect = target->Get<UiRect>();
     return GetRect().ScreenToLocal(goal->ScreenBounds(rect ? rect->LocalRect() : Rect{}).Center()).value_or(Vec2());

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/ui/Placement.h"
+#include "engine/ui/CanvasPlacement.h"
 #include "engine/ui/UiRect.h"
 
 class DrawList;
 
 /// What an object on a canvas hands down to its children when it is painted.
 struct PaintState {
-    Placement placement;
+    CanvasPlacement placement;
     Color tint;
     Rect clip;  ///< In screen pixels.
 };

@@ -68,12 +68,12 @@ UiRect& UiRect::Stretch(Insets insets, Vec2 min, Vec2 max) {
 }
 
 Rect UiRect::ScreenRect() const {
-    const std::optional<Placement> placement = Placement::Of(Object());
+    const std::optional<CanvasPlacement> placement = CanvasPlacement::Of(Object());
     return placement ? placement->ScreenBounds(LocalRect()) : Rect{};
 }
 
 std::optional<Vec2> UiRect::ScreenToLocal(Vec2 screenPoint) const {
-    const std::optional<Placement> placement = Placement::Of(Object());
+    const std::optional<CanvasPlacement> placement = CanvasPlacement::Of(Object());
     return placement ? placement->ScreenToLocal(screenPoint) : std::nullopt;
 }
 

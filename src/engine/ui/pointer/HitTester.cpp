@@ -22,7 +22,7 @@ bool PassesFilters(const SceneObject& object, Vec2 screenPoint) {
     return passes;
 }
 
-bool Covers(const SceneObject& object, const Placement& placement, Vec2 screenPoint) {
+bool Covers(const SceneObject& object, const CanvasPlacement& placement, Vec2 screenPoint) {
     const Ref<UiRect> rect = object.Get<UiRect>();
     const std::optional<Vec2> point = rect ? placement.ScreenToLocal(screenPoint) : std::nullopt;
     return point && rect->LocalRect().Contains(*point);
@@ -60,7 +60,7 @@ bool HitTester::IsPressable(const SceneObject& object) {
     return Handles<PressHandler>(object) || Handles<ClickHandler>(object) || Handles<DragHandler>(object);
 }
 
-void HitTester::Collect(SceneObject& object, const Placement& placement, Vec2 screenPoint) {
+void HitTester::Collect(SceneObject& object, const CanvasPlacement& placement, Vec2 screenPoint) {
     if (!PassesFilters(object, screenPoint)) return;
     if (Covers(object, placement, screenPoint) && TakesPointer(object)) hits_.push_back(&object);
     for (SceneObject& child : object.Children()) {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 
-struct Placement;
+struct CanvasPlacement;
 
 /// Finds what lies under a screen pixel: canvases on the screen first, then those in the world, then colliders.
 /// Reach it as `Service<HitTester>()`.
@@ -25,7 +25,7 @@ public:
     static bool IsPressable(const SceneObject& object);
 
 private:
-    void Collect(SceneObject& object, const Placement& placement, Vec2 screenPoint);
+    void Collect(SceneObject& object, const CanvasPlacement& placement, Vec2 screenPoint);
     Ref<SceneObject> NearestCollider(Vec2 screenPoint) const;
 
     std::vector<SceneObject*> hits_;

@@ -1,21 +1,21 @@
-#include "engine/ui/Placement.h"
+#include "engine/ui/CanvasPlacement.h"
 
 #include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
-std::optional<Placement> Placement::Of(const SceneObject& object) {
+std::optional<CanvasPlacement> CanvasPlacement::Of(const SceneObject& object) {
     if (const Ref<Canvas> canvas = object.Get<Canvas>()) return canvas->GetPlacement();
-    const std::optional<Placement> parent = object.Parent() ? Of(*object.Parent()) : std::nullopt;
+    const std::optional<CanvasPlacement> parent = object.Parent() ? Of(*object.Parent()) : std::nullopt;
     return parent ? std::optional(parent->OfChild(object)) : std::nullopt;
 }
 
-Placement Placement::OfChild(const SceneObject& child) const {
+CanvasPlacement CanvasPlacement::OfChild(const SceneObject& child) const {
     return {matrix * Compose(child.LocalPosition(), child.LocalRotation(), child.LocalScale()), camera};
 }
 
-std::optional<Vec2> Placement::ScreenToLocal(Vec2 screenPoint) const {
+std::optional<Vec2> CanvasPlacement::ScreenToLocal(Vec2 screenPoint) const {
     const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, 0}, kForward};
     // Solves origin + distance * direction = position + x * right + y * up.
     const glm::mat3 axes{Vec3(matrix[0]), Vec3(matrix[1]), -ray.direction};
@@ -25,7 +25,7 @@ std::optional<Vec2> Placement::ScreenToLocal(Vec2 screenPoint) const {
     return Vec2(solution);
 }
 
-Rect Placement::ScreenBounds(const Rect& local) const {
+Rect CanvasPlacement::ScreenBounds(const Rect& local) const {
     constexpr float kHuge = std::numeric_limits<float>::max();
     Rect bounds{Vec2(kHuge), Vec2(-kHuge)};
     for (const Vec2& corner : {local.min, Vec2(local.min.x, local.max.y), local.max, Vec2(local.max.x, local.min.y)}) {
