@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/Enums.h"
 #include "vantor/common/SingletonComponent.h"
 
 /// Runs one match, and holds its state.
@@ -12,10 +13,12 @@ public:
     int BuildingLv() const { return buildingLv_; }
     int AIDifficulty() const { return aiDifficulty_; }
 
+    GamePhase CurrentPhase() const { return currentPhase_; }
     int EnemyTrophy() const { return enemyTrophy_; }
     void SetEnemyTrophy(int trophies) { enemyTrophy_ = trophies; }
 
 private:
+    GamePhase currentPhase_ = GamePhase::Prepare;
     int levelStartTime_ = 0;
     int startTrophy_ = 0;
     int buildingLv_ = 0;

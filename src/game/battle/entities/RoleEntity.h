@@ -87,6 +87,8 @@ public:
     float KillCoins() const;
 
     Faction GetFaction() const { return faction; }
+    /// The layer of those that it fights.
+    LayerMask OpposingLayer() const;
     bool IsBuilding() const { return isBuilding_; }
     bool IsDying() const { return isDying_; }
     /// False for an entity without health.
@@ -116,6 +118,8 @@ public:
     Vec3 WatchPos() const { return watchPoint->Position(); }
     Vec3 HitPos() const { return hitPoint->Position(); }
     Vec3 ShootPos() const;
+    /// Whether no wall or solid prop stands between its eyes and the other's hit point.
+    bool CanSee(const RoleEntity& other) const;
     Ref<WeaponEntity> GetWeaponEntity() const { return weaponEntity; }
     Ref<Animator> GetAnimator() const { return animator; }
     /// Empty without a weapon entity. Both may be read from a template's `Inspect()`.

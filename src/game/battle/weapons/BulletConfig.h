@@ -20,4 +20,7 @@ struct BulletConfig {
     std::shared_ptr<const BaseBuff> buff;  ///< Offered to whoever is hit.
     std::string bulletTemplateName;        ///< The projectile's pool; empty for none.
     std::string bulletHitEffectName;       ///< A registered effect; empty for none.
+
+    /// Plays its hit effect there, if it names one.
+    void PlayHitEffect(Vec3 position) const;
 };

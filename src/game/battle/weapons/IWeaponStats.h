@@ -1,7 +1,7 @@
 #pragma once
 
 /// What abilities and rooms change about a weapon, on top of its base stats.
-struct IWeaponStats {
+struct WeaponStatsModifier {
     float AtkMultiplier = 1;
     float CooldownMultiplier = 1;
     float PowerMultiplier = 1;
@@ -25,3 +25,6 @@ struct IWeaponStats {
 
     void Reset() { *this = {}; }
 };
+
+/// Modifiers are plain numbers with no rules of their own, so their users get the record itself.
+using IWeaponStats = WeaponStatsModifier;

@@ -1,0 +1,114 @@
+#include "content/units/Soldiers.h"
+
+#include <array>
+
+#include "content/effects/ShotEffects.h"
+#include "content/units/Figures.h"
+#include "content/units/SoldierFeedbacks.h"
+#include "content/units/UnitOverhead.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/NumberText.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/FeedbackPlayer.h"
+#include "engine/motion/ParticleSystem.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Colliders.h"
+#include "game/battle/abilities/AbilityComponent.h"
+#include "game/battle/buffs/BuffComponent.h"
+#include "game/battle/components/CombatComponent.h"
+#include "game/battle/components/HealthComponent.h"
+#include "game/battle/components/MovementComponent.h"
+#include "game/battle/components/PhysicsComponent.h"
+#include "game/battle/entities/RoleEntity.h"
+#include "game/battle/fsm/UnitStateMachine.h"
+#include "game/battle/weapons/WeaponEntity.h"
+#include "game/data/CardIds.h"
+
+namespace {
+
+struct Kind {
+    const char* model;
+    const char* shotSound;
+};
+
+/// By card id, from 1.
+constexpr std::array<Kind, 10> kKinds{{{"Shield", "shot_shield"},
+                                       {"Assault", "shot_assault"},
+                                       {"Sniper", "shot_sniper"},
+                                       {"Suppressor", "shot_suppressor"},
+                                       {"Medic", "shot_medic"},
+                                       {"Gunner", "shot_gunner"},
+                                       {"Scout", "shot_scout"},
+                                       {"Bandit", "shot_bandit"},
+                                       {"Concussor", "shot_concussor"},
+                                       {"Robber", "shot_robber"}}};
+
+constexpr float kRadius = 1;
+constexpr float kHeight = 4.3F;
+constexpr float kOverheadHeight = 6.2F;
+
+// A soldier looks, shoots and is hit at one height, and its shots start inside its own body rather than at the muzzle.
+// So a bullet flies along the very line of sight, and a long barrel cannot carry it through a wall.
+constexpr Vec3 kChest{0, 2.2F, 0};
+constexpr Vec3 kShootPoint = kChest + kForward * (kRadius * 0.8F);
+/// Hardly thicker than that line, or it would catch on corners that its shooter sees past.
+constexpr float kBulletRadius = 0.02F;
+
+RoleEntity& AddBehaviour(SceneObject& root) {
+    root.Add<CapsuleCollider>(kRadius, kHeight);
+    root.Add<NavAgent>().SetRadius(kRadius);
+    root.Add<HealthComponent>();
+    root.Add<MovementComponent>();
+    root.Add<CombatComponent>();
+    root.Add<PhysicsComponent>();
+    root.Add<BuffComponent>();
+    root.Add<AbilityComponent>();
+    root.Add<UnitStateMachine>();
+
+    auto& soldier = root.Add<RoleEntity>();
+    soldier.unitsType = static_cast<int>(Units_Type::Ground);
+    soldier.detectType = soldier.unitsType | static_cast<int>(Units_Type::Building);
+    soldier.watchPoint = soldier.hitPoint = root.AddChild("Chest", kChest);
+    return soldier;
+}
+
+Template Projectile(int cardId) {
+    return {Formatted("Bullet_{}", cardId), [cardId](SceneObject& root) {
+                root.Add<SphereCollider>(kBulletRadius).SetTrigger(true);
+                AddProjectileLook(root, cardId);
+            }};
+}
+
+WeaponEntity& AddWeapon(SceneObject& root, const Figure& figure, int cardId) {
+    auto& weapon = root.AddChild("Weapon", kShootPoint).Add<WeaponEntity>();
+    weapon.shootPoint = weapon.Object();
+    weapon.muzzleFx = AddMuzzleFlash(*figure.muzzle, cardId);
+    if (cardId != CardIds::kShield) weapon.bulletTemplate = Projectile(cardId);
+    weapon.bulletHitEffect = HitEffect(cardId);
+    return weapon;
+}
+
+void BuildSoldier(SceneObject& root, int cardId) {
+    RoleEntity& soldier = AddBehaviour(root.SetLayer("Player"));
+    const Figure figure = AddSoldierFigure(root, cardId);
+    soldier.UVRoot = figure.root;
+    soldier.animator = figure.animator;
+    soldier.weaponEntity = AddWeapon(root, figure, cardId);
+    AddSoldierOverhead(soldier, kOverheadHeight);
+    AddSoldierFeedbacks(soldier, figure, kKinds.at(cardId - 1).shotSound);
+    if (cardId == CardIds::kConcussor) soldier.Sound_hit = AddFeedback(root).Sound("blast");
+}
+
+}  // namespace
+
+Template SoldierTemplate(int cardId) {
+    return {kKinds.at(cardId - 1).model, [cardId](SceneObject& root) { BuildSoldier(root, cardId); }};
+}
+
+void RegisterSoldiers(AssetCatalogue& catalogue) {
+    for (int cardId = 1; cardId <= std::ssize(kKinds); ++cardId) {
+        const Template soldier = SoldierTemplate(cardId);
+        catalogue.AddTemplate(Formatted("Assets/Games/Prefabs/Units/Soldier/{}.prefab", soldier.Name()),
+                              {"prefabs_unit"}, soldier);
+    }
+}

@@ -1,0 +1,86 @@
+#include "game/battle/abilities/AbilityComponent.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "game/battle/abilities/AbilityKinds.h"
+#include "game/battle/entities/RoleEntity.h"
+#include "game/data/CardIds.h"
+
+namespace {
+
+/// Null without a bond, and for the cards whose skills act elsewhere.
+std::shared_ptr<const AbilityData> AbilityOf(const RoleEntity& unit) {
+    if (unit.HasSkillOf(CardIds::kAssault)) return std::make_shared<AbilityData2_突击>(-unit.SkillShare());
+    if (unit.HasSkillOf(CardIds::kSuppressor)) return std::make_shared<AbilityData4_镇压>(unit.SkillShare());
+    if (unit.HasSkillOf(CardIds::kConcussor)) return std::make_shared<AbilityData9_震荡>(unit.SkillShare());
+    return nullptr;
+}
+
+template <class T>
+void Raise(T& stat, T amount, fmt::format_string<T&> report) {
+    stat += amount;
+    Log::Info(report, stat);
+}
+
+void Replace(float& stat, float value, fmt::format_string<float&> report) {
+    stat = value;
+    Log::Info(report, stat);
+}
+
+}  // namespace
+
+void AbilityComponent::Init() {
+    roleEntity_ = Get<RoleEntity>();
+    weapon_ = roleEntity_->Weapon();
+    AddAbility(AbilityOf(*roleEntity_), false);
+}
+
+void AbilityComponent::AddAbility(std::shared_ptr<const AbilityData> abilityData, bool /*playFeedback*/) {
+    if (abilityData) ApplyAbility(*abilityDatas_.emplace_back(std::move(abilityData)));
+}
+
+void AbilityComponent::ApplyAbility(const AbilityData& abilityData) {
+    if (!weapon_) return;
+    for (const PropertyFloat& property : abilityData.PropertyFloats()) ApplyProperty(property);
+    for (const PropertyInt& property : abilityData.PropertyInts()) ApplyProperty(property);
+    if (const auto effect = abilityData.SkillEffect()) {
+        Log::Info("[Ability] 应用技能效果: {0}", TypeName(typeid(*effect)));
+        effect->Apply(*roleEntity_);
+    }
+}
+
+void AbilityComponent::ApplyProperty(const PropertyFloat& property) {
+    using enum PropertyType;
+    IWeaponStats& stats = weapon_->StatsModifier();
+    const float value = property.Value;
+    switch (property.propertyType) {
+        case AtkMult: return Raise(stats.AtkMultiplier, value, "[Ability] 攻击倍率: {0}");
+        case AttackIntervalMult: return Log::Error("AttackIntervalMult 已废弃，请用 CooldownMult");
+        case ComboChance: return Replace(stats.ComboChance, value, "[Ability] 连击概率: {0}");
+        case CooldownMult:
+            stats.AttackIntervalMultiplier += value;
+            return Raise(stats.CooldownMultiplier, value, "[Ability] 冷却倍率: {0}");
+        case AimDurationMult: return Raise(stats.AimDurationMultiplier, value, "[Ability] 瞄准时间倍率: {0}");
+        case ReloadDurationMult: return Raise(stats.ReloadDurationMultiplier, value, "[Ability] 换弹时间倍率: {0}");
+        case PowerMult: return Raise(stats.PowerMultiplier, value, "[Ability] 力量倍率: {0}");
+        case DurationMult: return Raise(stats.DurationMultiplier, value, "[Ability] 持续时间倍率: {0}");
+        case ScatterChance: return Replace(stats.ScatterChance, value, "[Ability] 散射概率: {0}");
+        case AtkRangeMult:
+            stats.AtkRangeMultiplier += value;
+            weapon_->UpdateAtkRange();
+            return Log::Info("[Ability] 攻击范围: {0}", weapon_->AtkRange());
+        default: return;
+    }
+}
+
+void AbilityComponent::ApplyProperty(const PropertyInt& property) {
+    using enum PropertyType;
+    IWeaponStats& stats = weapon_->StatsModifier();
+    const int value = property.Value;
+    switch (property.propertyType) {
+        case AttackTimesBonus: return Raise(stats.AttackTimesBonus, value, "[Ability] 连击次数: {0}");
+        case AttackTimesMult: return Raise(stats.AttackTimesMultiplier, value, "[Ability] 连击倍率: {0}");
+        case BulletPerShotBonus: return Raise(stats.BulletPerShotBonus, value, "[Ability] 散射数量: {0}");
+        default: return;
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/battle/entities/RoleEntity.h"
+#include "game/battle/fsm/StateBehavior.h"
+
+/// What the states of a soldier share. They need it to have movement and combat.
+class UnitState : public StateBehavior<RoleEntity> {
+public:
+    using StateBehavior::StateBehavior;
+
+protected:
+    static constexpr float UPDATE_INTERVAL = 0.1F;
+
+    IMovement& Movement() const { return *Role().Movement(); }
+    Ref<RoleEntity> Target() const { return Role().Combat()->Target(); }
+
+    /// Counts this frame, and says yes once in every `UPDATE_INTERVAL`.
+    bool IsCheckDue();
+    /// At a pace of its own, so that a squad does not march in step.
+    void PlayGait(std::string_view gait) const;
+    /// Changes between that gait and standing when the unit sets off or stops.
+    void MatchAnimation(std::string_view gait);
+
+    float updateTimer = 0;
+    bool isIdle = true;
+};
+
+/// Without a target: the unit runs wherever it is sent.
+class MoveState final : public UnitState {
+public:
+    using UnitState::UnitState;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnEnd() override;
+
+private:
+    void SetAgentSpeed(float speed) const;
+};
+
+/// Walks after a target that is out of reach or out of sight.
+class MoveToTargetState final : public UnitState {
+public:
+    using UnitState::UnitState;
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    static constexpr float TARGET_UPDATE_THRESHOLD_SQR = 0.25F;
+
+    void HeadForTarget();
+
+    Vec3 targetPos_;
+};
+
+/// An enemy fires from where it stands; a squad unit keeps closing in as it fires.
+class AttackState final : public UnitState {
+public:
+    using UnitState::UnitState;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnEnd() override;
+
+private:
+    bool IsSquad() const { return Role().GetFaction() == Faction::Player; }
+    void SetStoppingDistance(float distance) const;
+};

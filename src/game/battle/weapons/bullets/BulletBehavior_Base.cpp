@@ -1,0 +1,41 @@
+#include "game/battle/weapons/bullets/BulletBehavior_Base.h"
+
+#include "engine/motion/FeedbackPlayer.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/battle/effects/PoolManager.h"
+#include "game/battle/entities/RoleEntity.h"
+#include "game/data/TagLayer.h"
+
+void BulletBehavior_Base::OnCreate() {
+    trail_ = Object().GetInChildren<TrailRenderer>(Search::IncludeInactive);
+}
+
+void BulletBehavior_Base::OnEnable() {
+    if (!trail_) return;
+    trail_->SetEnabled(true);
+    trail_->Object().SetActive(true);
+}
+
+void BulletBehavior_Base::OnDisable() {
+    if (trail_) trail_->Clear();  // Or the next shot would draw a line from where this one ended.
+}
+
+void BulletBehavior_Base::DisableBullet() {
+    if (Object().IsActive()) PoolManager::Instance().Release(Object().Name(), Object());
+}
+
+IWeapon& BulletBehavior_Base::Weapon() const {
+    return *bulletConfig.attacker->Weapon();
+}
+
+void BulletBehavior_Base::TakeBulletLayer() {
+    const bool bySquad = bulletConfig.attacker->GetFaction() == Faction::Player;
+    Object().SetLayer(bySquad ? TagLayer::layer_PlayerBullet() : TagLayer::layer_EnemyBullet());
+}
+
+void BulletBehavior_Base::Deliver() {
+    PlayHitEffect();
+    if (!bulletConfig.attacker) return;
+    Weapon().MakeDamage(bulletConfig);
+    PlayFeedback(bulletConfig.attacker->Sound_hit);
+}

@@ -1,0 +1,45 @@
+#include "game/battle/weapons/bullets/FlyingBehaviors.h"
+
+#include "game/battle/entities/RoleEntity.h"
+#include "vantor/tools/BezierMath.h"
+
+namespace {
+
+constexpr float kPenetrationLife = 5;
+constexpr Vec3 kLandingHeight{0, 2, 0};
+
+}  // namespace
+
+void BulletBehavior_Penetration::Init(const BulletConfig& packet) {
+    BulletBehavior_Base::Init(packet);
+    direction_ = Flat(Normalized(packet.targetPos - Object().Position()));
+    t_ = 0;
+}
+
+void BulletBehavior_Penetration::OnFixedUpdate() {
+    Object().SetPosition(Object().Position() + direction_ * Time::kFixedStep);
+    t_ += 2 * Time::kFixedStep;
+    if (t_ >= kPenetrationLife) DisableBullet();
+}
+
+void BulletBehavior_Targetd::Init(const BulletConfig& packet) {
+    BulletBehavior_Base::Init(packet);
+    startPos_ = Object().Position();
+    middlePos_ = (startPos_ + packet.targetPos) / 2.0F;
+    middlePos_.y = std::max(startPos_.y, packet.targetPos.y) + static_cast<float>(middlePosOffsetY);
+    endPos_ = packet.targetPos + kLandingHeight;
+    totalTime_ = packet.bulletSpeed > 0 ? Distance(startPos_, packet.targetPos) / packet.bulletSpeed : 0;
+    t_ = 0;
+}
+
+void BulletBehavior_Targetd::OnFixedUpdate() {
+    if (bulletConfig.target) endPos_ = bulletConfig.target->Position() + kLandingHeight;
+    const float progress = totalTime_ > 0 ? t_ / totalTime_ : 1;
+    const Vec3 next = Vantor::BezierMath::Bezier_2(startPos_, middlePos_, endPos_, progress);
+    if (next != Object().Position()) Object().LookAt(next).SetPosition(next);
+
+    t_ += Time::kFixedStep;
+    if (t_ < totalTime_) return;
+    Deliver();
+    DisableBullet();
+}

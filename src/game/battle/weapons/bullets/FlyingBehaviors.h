@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Base.h"
+
+/// Drifts level towards where the target stood, and delivers its packet at every contact on the way.
+class BulletBehavior_Penetration final : public BulletBehavior_Base, public TriggerHandler {
+public:
+    void Init(const BulletConfig& packet) override;
+    void OnTriggerEntered(Collider& /*other*/) override { Deliver(); }
+
+private:
+    void OnFixedUpdate() override;
+
+    Vec3 direction_;
+    float t_ = 0;  ///< Of its life, which runs at twice the game's pace.
+};
+
+/// Flies in a high arc that follows its target, and cannot miss.
+class BulletBehavior_Targetd final : public BulletBehavior_Base {
+public:
+    int middlePosOffsetY = 20;
+
+    void Init(const BulletConfig& packet) override;
+
+private:
+    void OnFixedUpdate() override;
+
+    Vec3 startPos_;
+    Vec3 middlePos_;
+    Vec3 endPos_;
+    float totalTime_ = 1;
+    float t_ = 0;  ///< Seconds in flight.
+};
