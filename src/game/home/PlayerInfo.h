@@ -7,4 +7,7 @@ struct PlayerInfo {
     std::string name;
     int score = 0;  ///< Trophies.
     int avatarId = 0;
+
+    /// The player, as saved.
+    static PlayerInfo Saved();
 };

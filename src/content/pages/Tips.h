@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// The hints of a match.
+void BuildTips(SceneObject& root);

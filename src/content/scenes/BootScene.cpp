@@ -1,0 +1,21 @@
+#include "content/scenes/BootScene.h"
+
+#include "content/pages/LoadingPage.h"
+#include "content/widgets/Canvases.h"
+#include "game/debug/FpsText.h"
+#include "game/debug/GameDebugger.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/LoadingScene.h"
+#include "game/services/TimeHandler.h"
+
+void BuildBootScene(SceneObject& scene) {
+    scene.AddChild("LoadingScene").Add<LoadingScene>();
+    AddPage(PageCanvas(scene), "LoadingPage", BuildLoadingPage);
+}
+
+void BuildSceneCommon(SceneObject& root, EBuildType buildType) {
+    root.Add<GameConfig>().BuildType = buildType;
+    root.Add<TimeHandler>();
+    root.Add<FpsText>();
+    root.Add<GameDebugger>();
+}

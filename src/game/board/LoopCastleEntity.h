@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class LoopNodeEntity;
+
+/// A ring of slots, with a path that runs round above them.
+class LoopCastleEntity : public Component {
+public:
+    std::vector<Ref<LoopNodeEntity>> loopNodes;  ///< When not set, the slots below the first child, by angle.
+    std::vector<Vec3> wayPoints;                 ///< One above each slot.
+    Vec3 centerPoint{};
+    float height = 0;
+    float WallWidth = 0;
+
+    void Init(float pathHeight);
+
+private:
+    void FindNodes();
+    /// About the centre, from the x axis toward the z axis: 0 to 360.
+    float AngleOf(Ref<LoopNodeEntity> node) const;
+};
