@@ -1,14 +1,13 @@
 #include "game/ui/loading/View_LoadingPage.h"
 
 #include "engine/core/NumberText.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/SceneNames.h"
 #include "vantor/assets/AssetsManager.h"
 #include "vantor/sdk/SDKWrap.h"
-
-class Sprite;
 
 using Vantor::AssetsManager;
 
