@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class BoxCollider;
+class MeshRenderer;
+class PropertyBlock;
+
+/// Tells every mesh at and below its object where a box lies, so that their material can look different inside it.
+class BoxBlendController : public Component {
+public:
+    static constexpr const char* BOX_CENTER = "_BoxCenter";
+    static constexpr const char* BOX_SIZE = "_BoxSize";
+    static constexpr const char* EDGE_SMOOTH = "_EdgeSmooth";
+
+    Ref<BoxCollider> boxCollider;  ///< This object's own when unset.
+    float edgeSmoothness = 0.3F;
+
+    /// Writes the box's world centre and size, and the width of its soft edge.
+    static void Describe(const BoxCollider& box, float edgeSmoothness, PropertyBlock& properties);
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override { UpdateShaders(); }
+
+    void UpdateShaders();
+
+    std::vector<Ref<MeshRenderer>> targetRenderers;
+};
