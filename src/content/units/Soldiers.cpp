@@ -43,14 +43,15 @@ constexpr std::array<Kind, 10> kKinds{{{"Shield", "shot_shield"},
                                        {"Concussor", "shot_concussor"},
                                        {"Robber", "shot_robber"}}};
 
-constexpr float kRadius = 1;
+/// As wide as the figures look, so that a crowd stays apart and a shot that seems to hit does.
+constexpr float kRadius = 1.4F;
 constexpr float kHeight = 4.3F;
-constexpr float kOverheadHeight = 6.2F;
+constexpr float kOverheadHeight = 5.9F;
 
 // A soldier looks, shoots and is hit at one height, and its shots start inside its own body rather than at the muzzle.
 // So a bullet flies along the very line of sight, and a long barrel cannot carry it through a wall.
 constexpr Vec3 kChest{0, 2.2F, 0};
-constexpr Vec3 kShootPoint = kChest + kForward * (kRadius * 0.8F);
+constexpr Vec3 kShootPoint = kChest + kForward * 0.8F;
 /// Hardly thicker than that line, or it would catch on corners that its shooter sees past.
 constexpr float kBulletRadius = 0.02F;
 

@@ -13,10 +13,10 @@ namespace {
 /// Seen from the battle camera, a unit of this canvas is about as large as one of a page.
 constexpr float kUnitSize = 0.045F;
 constexpr Vec2 kCanvasSize{160, 48};
-constexpr Vec2 kBarSize{88, 24};
+constexpr Vec2 kBarSize{80, 22};
 constexpr float kBarRim = 4;
 constexpr float kBadgeSize = 40;
-constexpr float kRingSize = 34;
+constexpr float kRingSize = 32;
 
 constexpr Color kSquadHealth = Hex(0x5BE04E);
 constexpr Color kEnemyHealth = Hex(0xFF4638);
@@ -43,7 +43,7 @@ void BuildBar(SceneObject& canvas, Vec2 offset) {
     bar.shieldObj = Node(track, "Shield");
     bar.shieldmaskFillImage = AddFill(*bar.shieldObj, "ShieldTrail");
     bar.shieldFillImage = AddFill(*bar.shieldObj, "ShieldFill");
-    bar.healthText = Label(track, "Points", "", Centered({kBarSize.x, 36}, {2, 14}), Theme::Type(26));
+    bar.healthText = Label(track, "Points", "", Centered({kBarSize.x, 36}, {3, 19}), Theme::Type(26));
     bar.standartHealthbarColor = kSquadHealth;
     bar.specialHealthbarColor = kEnemyHealth;
     bar.standartShieldColor = kSquadShield;
@@ -51,7 +51,7 @@ void BuildBar(SceneObject& canvas, Vec2 offset) {
 }
 
 UI_RoleLevel& AddLevelBadge(SceneObject& canvas) {
-    const BadgeParts parts = Badge(canvas, "Level", "1", Centered(Vec2(kBadgeSize), {-40, 0}));
+    const BadgeParts parts = Badge(canvas, "Level", "1", Centered(Vec2(kBadgeSize), {-32, 0}));
     parts.label.style = Theme::Type(28);
     auto& badge = Hidden(parts.disc).Object().Add<UI_RoleLevel>();
     badge.m_imgLevel = parts.disc;
@@ -60,10 +60,11 @@ UI_RoleLevel& AddLevelBadge(SceneObject& canvas) {
 }
 
 void AddReloadRing(RoleEntity& soldier, SceneObject& canvas) {
-    Image& back = Picture(canvas, "Magazine", "Kit/Disc", Centered(Vec2(kRingSize), {52, -32}), Theme::kInk);
-    Image& ring = Picture(back, "Fill", "Kit/Ring", Inset(3), Theme::kGoldText);
+    Image& back = Picture(canvas, "Magazine", "Kit/Disc", Centered(Vec2(kRingSize), {44, -30}), Theme::kInk);
+    Picture(back, "Track", "Kit/Disc", Inset(3), Theme::kMuted);
+    Image& ring = Picture(back, "Fill", "Kit/Disc", Inset(3), Theme::kGoldText);
     ring.fill = ImageFill::Clockwise;
-    Picture(back, "Icon", "Icon/Reload", Inset(7));
+    Picture(back, "Hub", "Kit/Disc", Inset(10), Theme::kInk);
     soldier.MagazineUI = Hidden(back).Object();
     soldier.MagazineFill = ring;
 }
@@ -76,7 +77,7 @@ void AddHealthBar(SceneObject& root, float height) {
 
 void AddSoldierOverhead(RoleEntity& soldier, float height) {
     SceneObject& canvas = AddCanvas(soldier.Object(), height);
-    BuildBar(canvas, {14, 0});
+    BuildBar(canvas, {18, 0});
     soldier.ui_RoleLevel = AddLevelBadge(canvas);
     AddReloadRing(soldier, canvas);
     Hidden(Picture(canvas, "Alert", "Icon/Alert", Centered(Vec2(64), {8, 30})));

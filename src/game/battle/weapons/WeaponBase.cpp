@@ -29,27 +29,28 @@ void WeaponBase::Init() {
     bulletHitEffectName_ = NameOf(roleEntity_->BulletHitEffect());
     lastAttackTime_ = -CD();
     currentState_ = WeaponState::Ready;
-    currentBullets_ = base_.magazineCapacity;
+    currentBullets_ = baseStats_.magazineCapacity;
 }
 
 void WeaponBase::InitData() {
     const Units_Entity& row = *roleEntity_->UnitsConfig();
-    base_.LoadFromConfig(row, roleEntity_->GetFaction());
+    baseStats_.LoadFromConfig(row, roleEntity_->GetFaction());
     const UnitStar_Entity& star = ExcelConfig::Instance().unitStar.At(level_);
-    starAtkRate_ = star.atk_rate;
-    starTimeRate_ = star.time_rate;
+    levelupMult_atk_ = star.atk_rate;
+    levelupDiv_time_ = star.time_rate;
     Log::Info(
         "[Weapon] {0}, UnitId={1} 初始化成功: ATK={2}, CD={3}, AtkRange={4}, Power={5}, BulletSpeed={6}, "
         "BulletLifeTime={7}, BulletPerShot={8}, SpreadAngle={9}, MagazineCapacity={10}, AimDuration={11}, "
         "ReloadDuration={12}, ExplosionRadius={13}, Level={14}, 等级攻击倍率 {15}, 等级时间倍率 {16}",
-        Object().Name(), row.id, base_.atk, base_.cd, base_.atkRange, base_.power, base_.bulletSpeed,
-        base_.bulletLifeTime, base_.bulletPerShot, base_.spreadAngle, base_.magazineCapacity, base_.aimDuration,
-        base_.reloadDuration, base_.explosionRadius, level_, starAtkRate_, starTimeRate_);
+        Object().Name(), row.id, baseStats_.atk, baseStats_.cd, baseStats_.atkRange, baseStats_.power,
+        baseStats_.bulletSpeed, baseStats_.bulletLifeTime, baseStats_.bulletPerShot, baseStats_.spreadAngle,
+        baseStats_.magazineCapacity, baseStats_.aimDuration, baseStats_.reloadDuration, baseStats_.explosionRadius,
+        level_, levelupMult_atk_, levelupDiv_time_);
 }
 
 void WeaponBase::LevelUp(int newLevel) {
     level_ = Clamp(newLevel, 1, kHighestLevel);
-    Log::Info("[Weapon] Leveled up to {0}, ATK={1}, CD={2}", level_, base_.atk, base_.cd);
+    Log::Info("[Weapon] Leveled up to {0}, ATK={1}, CD={2}", level_, baseStats_.atk, baseStats_.cd);
 }
 
 std::array<float, 4> WeaponBase::SimulateLevelUp() const {
@@ -59,7 +60,7 @@ std::array<float, 4> WeaponBase::SimulateLevelUp() const {
 }
 
 void WeaponBase::UpdateAtkRange() {
-    if (roleEntity_) base_.UpdateBulletLifeTime(AtkRange());
+    if (roleEntity_) baseStats_.UpdateBulletLifeTime(AtkRange());
 }
 
 void WeaponBase::SetEnabled(bool enabled) {
@@ -79,7 +80,7 @@ bool WeaponBase::TryAttack(Ref<RoleEntity> target) {
     target_ = target;
     if (target && target != aimTarget_) {
         aimTarget_ = target;
-        streak_ = 0;
+        attackTimes_ = 0;
     } else if (IsAiming() && SecondsSince(aimStartTime_) >= AimDuration()) {
         return TryFire();
     }
@@ -116,7 +117,7 @@ void WeaponBase::OnUpdate() {
     const float elapsed = SecondsSince(reloadStartTime_);
     if (roleEntity_->MagazineFill) roleEntity_->MagazineFill->fillAmount = InverseLerp(0, ReloadDuration(), elapsed);
     if (elapsed < ReloadDuration()) return;
-    currentBullets_ = base_.magazineCapacity;
+    currentBullets_ = baseStats_.magazineCapacity;
     ShowMagazine(false);
     StartAim();
 }

@@ -17,39 +17,47 @@ public:
     std::shared_ptr<const BaseBuff> WeaponBuff() const override { return weaponBuff_; }
     void SetWeaponBuff(std::shared_ptr<const BaseBuff> buff) override { weaponBuff_ = std::move(buff); }
     WeaponState GetWeaponState() const override { return currentState_; }
-    const WeaponBaseStats& BaseStats() const override { return base_; }
-    IWeaponStats& StatsModifier() override { return mod_; }
+    const WeaponBaseStats& BaseStats() const override { return baseStats_; }
+    IWeaponStats& StatsModifier() override { return statsModifier_; }
 
-    float Atk() const override { return base_.atk * mod_.AtkMultiplier * starAtkRate_; }
-    float CD() const override { return base_.cd * mod_.CooldownMultiplier / starTimeRate_; }
-    float Power() const override { return base_.power * mod_.PowerMultiplier; }
-    float Duration() const override { return base_.duration * mod_.DurationMultiplier; }
-    int DamageTimes() const override { return RoundToInt(base_.duration / base_.attackInterval); }
-    float AtkRange() const override { return base_.atkRange * mod_.AtkRangeMultiplier; }
+    float Atk() const override { return baseStats_.atk * statsModifier_.AtkMultiplier * levelupMult_atk_; }
+    float CD() const override { return baseStats_.cd * statsModifier_.CooldownMultiplier / levelupDiv_time_; }
+    float Power() const override { return baseStats_.power * statsModifier_.PowerMultiplier; }
+    float Duration() const override { return baseStats_.duration * statsModifier_.DurationMultiplier; }
+    int DamageTimes() const override { return RoundToInt(baseStats_.duration / baseStats_.attackInterval); }
+    float AtkRange() const override { return baseStats_.atkRange * statsModifier_.AtkRangeMultiplier; }
     int AttackTimes() const override {
-        return mod_.AttackTimesMultiplier * (base_.attackTimes + mod_.AttackTimesBonus);
+        return statsModifier_.AttackTimesMultiplier * (baseStats_.attackTimes + statsModifier_.AttackTimesBonus);
     }
-    float AttackInterval() const override { return base_.attackInterval * mod_.AttackIntervalMultiplier; }
-    int BulletPerShot() const override { return base_.bulletPerShot + mod_.BulletPerShotBonus; }
-    float BulletSpeed() const override { return base_.bulletSpeed; }
-    float BulletLifeTime() const override { return base_.bulletLifeTime; }
-    float SpreadAngle() const override { return base_.spreadAngle + mod_.SpreadAngleBonus; }
-    float CritRate() const override { return base_.critRate * mod_.CritRateMultiplier; }
-    float CritDamage() const override { return base_.critDamage * mod_.CritDamageMultiplier; }
-    float DamageFalloff() const override { return base_.damageFalloff * mod_.DamageFalloffMultiplier; }
-    float KnockbackDistance() const override { return base_.knockbackDistance * mod_.KnockbackDistanceMultiplier; }
-    float KnockbackDecay() const override { return base_.knockbackDecay * mod_.KnockbackDecayMultiplier; }
-    int MagazineCapacity() const override { return base_.magazineCapacity + mod_.MagazineBonus; }
+    float AttackInterval() const override {
+        return baseStats_.attackInterval * statsModifier_.AttackIntervalMultiplier;
+    }
+    int BulletPerShot() const override { return baseStats_.bulletPerShot + statsModifier_.BulletPerShotBonus; }
+    float BulletSpeed() const override { return baseStats_.bulletSpeed; }
+    float BulletLifeTime() const override { return baseStats_.bulletLifeTime; }
+    float SpreadAngle() const override { return baseStats_.spreadAngle + statsModifier_.SpreadAngleBonus; }
+    float CritRate() const override { return baseStats_.critRate * statsModifier_.CritRateMultiplier; }
+    float CritDamage() const override { return baseStats_.critDamage * statsModifier_.CritDamageMultiplier; }
+    float DamageFalloff() const override { return baseStats_.damageFalloff * statsModifier_.DamageFalloffMultiplier; }
+    float KnockbackDistance() const override {
+        return baseStats_.knockbackDistance * statsModifier_.KnockbackDistanceMultiplier;
+    }
+    float KnockbackDecay() const override {
+        return baseStats_.knockbackDecay * statsModifier_.KnockbackDecayMultiplier;
+    }
+    int MagazineCapacity() const override { return baseStats_.magazineCapacity + statsModifier_.MagazineBonus; }
     int CurrentBullets() const override { return currentBullets_; }
-    float AimDuration() const override { return base_.aimDuration * mod_.AimDurationMultiplier / starTimeRate_; }
+    float AimDuration() const override {
+        return baseStats_.aimDuration * statsModifier_.AimDurationMultiplier / levelupDiv_time_;
+    }
     float ReloadDuration() const override {
-        return base_.reloadDuration * mod_.ReloadDurationMultiplier / starTimeRate_;
+        return baseStats_.reloadDuration * statsModifier_.ReloadDurationMultiplier / levelupDiv_time_;
     }
     bool IsReloading() const override { return currentState_ == WeaponState::Reloading; }
     bool IsAiming() const override { return currentState_ == WeaponState::Aiming; }
-    float ExplosionRadius() const { return base_.explosionRadius; }
-    float ComboChance() const { return mod_.ComboChance; }
-    float ScatterChance() const { return mod_.ScatterChance; }
+    float ExplosionRadius() const { return baseStats_.explosionRadius; }
+    float ComboChance() const { return statsModifier_.ComboChance; }
+    float ScatterChance() const { return statsModifier_.ScatterChance; }
     const PenetrationData& Penetration() const { return penetration_; }
 
     void Init() override;
@@ -84,14 +92,14 @@ private:
     void OfferBuff(const BulletConfig& packet, const RoleEntity& victim) const;
 
     Ref<RoleEntity> roleEntity_;
-    WeaponBaseStats base_;
-    WeaponStatsModifier mod_;
+    WeaponBaseStats baseStats_;
+    WeaponStatsModifier statsModifier_;
     PenetrationData penetration_;
     std::shared_ptr<const BaseBuff> weaponBuff_;
     float buffChance_ = 0;
     int level_ = 0;
-    float starAtkRate_ = 1;
-    float starTimeRate_ = 1;  ///< Divides the cooldown, the aim and the reload.
+    float levelupMult_atk_ = 1;
+    float levelupDiv_time_ = 1;  ///< Divides the cooldown, the aim and the reload.
     std::string bulletPoolName_;
     std::string bulletHitEffectName_;
 
@@ -99,7 +107,7 @@ private:
     Ref<RoleEntity> aimTarget_;
     Ref<RoleEntity> target_;
     int currentBullets_ = 0;
-    int streak_ = 0;  ///< Shots at the same target so far.
+    int attackTimes_ = 0;  ///< A gunner's streak: shots at the same target so far.
     // Game time.
     double lastAttackTime_ = 0;
     double reloadStartTime_ = 0;

@@ -29,16 +29,16 @@ BulletConfig WeaponBase::CreateBulletConfig(Ref<RoleEntity> target, Vec3 destina
             .target = target,
             .targetPos = target ? target->Position() : destination,
             .damage = roleEntity_->HasSkillOf(CardIds::kGunner) ? StreakDamage() : Atk(),
-            .bulletSpeed = base_.bulletSpeed,
-            .explosionRadius = base_.explosionRadius,
+            .bulletSpeed = baseStats_.bulletSpeed,
+            .explosionRadius = baseStats_.explosionRadius,
             .buff = roleEntity_->SkillLevel() > 0 ? weaponBuff_ : nullptr,
             .bulletTemplateName = hasPool ? bulletPoolName_ : std::string(),
             .bulletHitEffectName = hasEffect ? bulletHitEffectName_ : std::string()};
 }
 
 float WeaponBase::StreakDamage() {
-    const float factor = roleEntity_->SkillShare() * static_cast<float>(streak_) + 1;
-    streak_ = std::min(streak_ + 1, kLongestStreak);
+    const float factor = roleEntity_->SkillShare() * static_cast<float>(attackTimes_) + 1;
+    attackTimes_ = std::min(attackTimes_ + 1, kLongestStreak);
     Log::Info("机枪 连续命中目标的伤害 增幅{0}, 当前伤害{1}", factor, Atk() * factor);
     return Atk() * factor;
 }
