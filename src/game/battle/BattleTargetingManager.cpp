@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/battle/entities/RoleEntity.h"
+#include "game/battle/weapons/IWeapon.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ void BattleTargetingManager::OnUpdate() {
     if (Time::PreciseNow() < nextUpdateTime_) return;
     nextUpdateTime_ = Time::PreciseNow() + updateInterval;
     UpdateTargets();
+}
+
+void BattleTargetingManager::SortPlayersByReach() {
+    std::ranges::stable_sort(players_, {}, [](Ref<RoleEntity> unit) { return unit->Weapon()->AtkRange(); });
 }
 
 void BattleTargetingManager::UpdateTargets() {

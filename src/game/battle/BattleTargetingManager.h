@@ -22,6 +22,9 @@ public:
     void RegisterRole(RoleEntity& role);
     void UnregisterRole(RoleEntity& role);
 
+    /// Shortest reach first: the order in which the squad goes through a door.
+    void SortPlayersByReach();
+
     void UpdateTargets();
     /// A target is kept for as long as it lives and can be attacked from where the unit stands.
     static bool IsCurrentTargetValid(const RoleEntity& role);

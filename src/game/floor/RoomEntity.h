@@ -104,13 +104,14 @@ private:
     void OnUpdate() override;
     bool IsSafeBoxSpared() const;
     void OnCleared();
-    void PayAndOpenNext() const;
+    void PayAndOpenNext();
     static void HealingHpAndShield();
     void GoDownstair() const;
     void ResetPlayerPos() const;
     void GetBrick() const;
 
-    void ReportProgress(std::string_view step) const;
+    /// To analytics; the pattern takes the numbers of the floor and of the fight.
+    void ReportProgress(std::string_view pattern) const;
 
     int roomIndex_ = -1;
     bool m_isDragging = false;

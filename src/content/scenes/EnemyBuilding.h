@@ -1,0 +1,7 @@
+#pragma once
+
+class BuildingManager;
+class SceneObject;
+
+/// The plot on which a raid's floors are put up, and the surface that its units walk on.
+BuildingManager& BuildEnemyBuilding(SceneObject& parent);
