@@ -1,5 +1,6 @@
 #include "game/camera/CameraControl.h"
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"

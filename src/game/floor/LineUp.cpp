@@ -1,5 +1,6 @@
 #include "game/floor/LineUp.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "game/battle/entities/RoleEntity.h"

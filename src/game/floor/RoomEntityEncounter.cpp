@@ -1,5 +1,6 @@
 // What the squad finds in a room: its defenders, a safe, the leader.
 
+#include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/nav/NavAgent.h"
 #include "game/battle/components/HealthbarBehaviour.h"
