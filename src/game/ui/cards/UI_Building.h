@@ -72,7 +72,6 @@ private:
     void DestroyPreview();
     /// Returns the level that the card would have there.
     int EnterSlot(LoopNodeEntity& slot);
-    void LeaveSlots();
     void Shrink(bool isSmall) const;
 
     int cardId = 0;

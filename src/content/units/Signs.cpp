@@ -1,0 +1,75 @@
+#include "content/units/Signs.h"
+
+#include "content/widgets/Kit.h"
+#include "content/widgets/PlayerBadge.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/ui/overhead/UINodeEntrance.h"
+#include "game/ui/overhead/UINodeMainBuilding.h"
+#include "game/ui/overhead/UiNodePresident.h"
+#include "game/ui/ranking/UI_PlayerInfo.h"
+
+namespace {
+
+/// Seen from the battle camera, a unit of a raid's sign is about as large as one of a page.
+constexpr float kRaidUnitSize = 0.045F;
+
+/// Rests its bottom edge on the canvas's centre.
+constexpr Spot Standing(Vec2 size, float gap = 0) {
+    return Centered(size, {0, size.y / 2 + gap});
+}
+
+SceneObject& AddSignCanvas(SceneObject& root, std::string name, float height, float unitSize) {
+    return WorldCanvas(root, std::move(name), kUp * height, Vec2(100), unitSize);
+}
+
+}  // namespace
+
+UiNodePresident& AddLeaderSign(SceneObject& root, float height) {
+    SceneObject& canvas = AddSignCanvas(root, "UiNodePresident", height, kRaidUnitSize);
+    auto& sign = canvas.Add<UiNodePresident>();
+    Image& plate = Bubble(canvas, "Plate", Standing({360, 124}, 24), Theme::kDanger.Darker(0.2F));
+    sign.enemyInfo = PlayerBadge(plate, "Opponent", Inset(14));
+    PopIn(plate);
+
+    Image& arrow = Picture(canvas, "Arrow", "Icon/Target", Standing(Vec2(90), 160));
+    Bob(arrow);
+    sign.arrowTip = arrow.Object();
+
+    SceneObject& capture = Node(canvas, "Capture", Standing(Vec2(170), 190));
+    Sunburst(capture, Inset(-110));
+    Picture(capture, "Handcuffs", "Icon/Handcuffs");
+    Label(capture, "Label", "Arrested!", Around(Align::kBottom, {}, {360, 80}), Theme::Type(64), Theme::kGoldText);
+    sign.captureTip = capture;
+    sign.fx_Capture =
+        AddFeedback(canvas).Activate(capture).Scale(capture, 0.1F, 1, 0.4F, Ease::OutBack).Sound("arrest");
+    return sign;
+}
+
+UINodeMainBuilding& AddBuildingSign(SceneObject& root, float height, float unitSize) {
+    SceneObject& canvas = AddSignCanvas(root, "UINodeMainBuilding", height, unitSize);
+    auto& sign = canvas.Add<UINodeMainBuilding>();
+    Image& level = Hidden(Pill(canvas, "Level", Standing({130, 56}), Theme::kBlue));
+    sign.m_goLevel = level.Object();
+    sign.m_txtLevel = Label(level, "Label", "", Fill(), Theme::Type(36));
+
+    // Above the level, since a building may show both.
+    Image& price = Hidden(Bubble(canvas, "Price", Standing({210, 96}, 80)));
+    auto& row = Row(Node(price, "Cost"), 8);
+    Picture(row, "Icon", Icons::kBrick, Sized(64, 64));
+    sign.priceText = InlineLabel(row, "Amount", "0", 52, Theme::kSky);
+    sign.m_goPrice = price.Object();
+    Bob(price);
+    return sign;
+}
+
+UINodeEntrance& AddEntranceSign(SceneObject& root, float height) {
+    SceneObject& canvas = Hidden(AddSignCanvas(root, "UINodeEntrance", height, kRaidUnitSize));
+    canvas.Get<Canvas>()->facesCamera = false;
+    auto& sign = canvas.Add<UINodeEntrance>();
+    sign.m_imgEntrance = Picture(canvas, "Plate", "", Fill(), Theme::kAction);
+    sign.m_txtEntrance = Label(*sign.m_imgEntrance, "Letter", "", Fill(), Theme::kHeading);
+    sign.m_spriteEntranceA = SpriteLibrary::Named("Kit/Badge");
+    sign.m_spriteEntranceB = SpriteLibrary::Named("Kit/Plate");
+    sign.m_spriteEntranceC = SpriteLibrary::Named("Kit/PillPlate");
+    return sign;
+}

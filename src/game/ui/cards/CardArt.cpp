@@ -1,0 +1,22 @@
+#include "game/ui/cards/CardArt.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/data/tables/CardRows.h"
+#include "vantor/assets/AssetsManager.h"
+
+std::string CardArt::PortraitAddress(const Units_Entity& card) {
+    return "Assets/Arts/UI/Textures/IconHero/" + card.unit_model + ".png";
+}
+
+std::string CardArt::BondIconAddress(int cardId) {
+    return Formatted("Assets/Arts/UI/Textures/IconBuff/{0}.png", cardId);
+}
+
+void LoadSpriteInto(Ref<Image> image, const std::string& address) {
+    const auto take = [image](const Sprite* sprite) {
+        if (sprite) image->sprite = sprite;
+    };
+    Vantor::AssetsManager::LoadAssetAsync<Sprite>(address, {&*image, take});
+}

@@ -1,0 +1,18 @@
+#include "game/ui/overhead/UiNodePresident.h"
+
+#include "engine/motion/FeedbackPlayer.h"
+#include "game/flow/GameManager.h"
+#include "game/home/PlayerInfo.h"
+#include "game/ui/ranking/UI_PlayerInfo.h"
+
+void UiNodePresident::OnStart() {
+    arrowTip->SetActive(false);
+    captureTip->SetActive(false);
+    const GameManager& match = GameManager::Instance();
+    enemyInfo->Init({match.EnemyName(), match.EnemyTrophy(), match.EnemyAvatarId()}, false);
+}
+
+void UiNodePresident::ShowCaptureTip() {
+    arrowTip->SetActive(false);
+    PlayFeedback(fx_Capture);
+}
