@@ -1,11 +1,17 @@
 #include "content/Content.h"
 
 #include "content/GameLayers.h"
+#include "content/scenes/BootScene.h"
+#include "content/scenes/RaidScene.h"
+#include "content/units/Soldiers.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "game/flow/GameConfig.h"
+#include "game/flow/SceneNames.h"
 #include "game/services/AudioAssets.h"
 
 namespace {
@@ -24,12 +30,17 @@ void RegisterSprites(AssetCatalogue& catalogue) {
 void RegisterAssets(AssetCatalogue& catalogue) {
     RegisterSprites(catalogue);
     RegisterAudioClips(catalogue);
+    RegisterSoldiers(catalogue);
 }
 
-void RegisterResources([[maybe_unused]] EBuildType buildType) {}
+void RegisterResources(EBuildType buildType) {
+    Resources::Register(
+        {GameConfig::kSceneCommon, [buildType](SceneObject& root) { BuildSceneCommon(root, buildType); }});
+}
 
 void RegisterScenes() {
-    Scenes::Register({kBootScene, [](SceneObject&) {}});
+    Scenes::Register({kBootScene, BuildBootScene});
+    Scenes::Register({SceneNames::kRaid, BuildRaidScene});
 }
 
 }  // namespace

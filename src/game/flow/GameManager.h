@@ -92,6 +92,12 @@ public:
     /// The home scene, which is held ready from the end on.
     const SceneLoad& LoadSceneAsync() const { return loadSceneAsync_; }
 
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
 private:
     void StartFloorGuide() const;
     void PrepareHud() const;

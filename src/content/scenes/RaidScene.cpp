@@ -1,0 +1,53 @@
+#include "content/scenes/RaidScene.h"
+
+#include "content/board/Board.h"
+#include "content/pages/Hud.h"
+#include "content/pages/MatchPage.h"
+#include "content/pages/ResultPopups.h"
+#include "content/pages/Tips.h"
+#include "content/pages/Transitions.h"
+#include "content/scenes/EnemyBuilding.h"
+#include "content/scenes/RaidCameras.h"
+#include "content/widgets/Canvases.h"
+#include "game/battle/BattleTargetingManager.h"
+#include "game/battle/EnemyAI.h"
+#include "game/flow/BuildingManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GuideManager.h"
+#include "game/ui/hud/View_GamePage.h"
+#include "vantor/common/LayerRootManager.h"
+
+namespace {
+
+void AddManagers(SceneObject& scene) {
+    scene.AddChild("LayerRootManager").Add<Vantor::LayerRootManager>();
+    scene.AddChild("BattleTargetingManager").Add<BattleTargetingManager>();
+    scene.AddChild("EnemyAI").Add<EnemyAI>();
+    scene.AddChild("GuideManager").Add<GuideManager>();
+
+    SceneObject& match = scene.AddChild("GameManager");
+    match.Add<GameManager>();
+    match.AddChild("Highlight").SetActive(false);
+}
+
+/// From back to front. Returns the HUD.
+View_GamePage& AddPages(SceneObject& canvas) {
+    const SceneObject& hud = AddPage(canvas, "Hud", BuildHud);
+    AddPage(canvas, "Tips", BuildTips, Starts::Hidden);
+    AddPage(canvas, "MatchPage", BuildMatchPage);
+    AddPage(canvas, "WinPopup", BuildWinPopup, Starts::Hidden);
+    AddPage(canvas, "LosePopup", BuildLosePopup, Starts::Hidden);
+    AddPage(canvas, "DrawPopup", BuildDrawPopup, Starts::Hidden);
+    AddPage(canvas, "Transitions", BuildTransitions, Starts::Hidden);
+    return *hud.Get<View_GamePage>();
+}
+
+}  // namespace
+
+void BuildRaidScene(SceneObject& scene) {
+    AddManagers(scene);
+    BuildRaidCameras(scene);
+    const View_GamePage& hud = AddPages(PageCanvas(scene));
+    BuildingManager& building = BuildEnemyBuilding(scene);
+    building.PlayerSoldierNode = BuildBoard(scene, hud);
+}
