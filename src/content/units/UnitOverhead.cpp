@@ -11,7 +11,7 @@
 namespace {
 
 /// Seen from the battle camera, a unit of this canvas is about as large as one of a page.
-constexpr float kUnitSize = 0.045F;
+constexpr float kUnitSize = 0.04F;
 constexpr Vec2 kCanvasSize{160, 48};
 constexpr Vec2 kBarSize{80, 22};
 constexpr float kBarRim = 4;
