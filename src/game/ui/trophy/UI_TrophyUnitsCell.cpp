@@ -1,0 +1,20 @@
+#include "game/ui/trophy/UI_TrophyUnitsCell.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/ui/Text.h"
+#include "game/data/Enums.h"
+#include "game/data/tables/CardRows.h"
+#include "game/ui/cards/CardArt.h"
+#include "game/ui/cards/RarityTable.h"
+#include "vantor/common/ResourcePaths.h"
+
+void UI_TrophyUnitsCell::Init(const Units_Entity* unit, int level) {
+    if (level > 0) text_level->SetText(Formatted("Lv.{0}", level));
+    if (unit) {
+        LoadSpriteInto(img_unit, "Assets/Arts/UI/Textures/IconHeroFullBody/" + unit->unit_model + ".png");
+        LoadSpriteInto(img_rarity, RarityTable::FrameAddress(unit->rarity));
+    } else {
+        LoadSpriteInto(img_unit, "Assets/Arts/UI/Textures/GameUI/Icon_road.png");
+        LoadSpriteInto(img_rarity, Vantor::ResourcePaths::GetCardRarityPath(ToText(CardRarity::RewardCardWhite)));
+    }
+}
