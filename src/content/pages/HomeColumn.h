@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/widgets/Basics.h"
+
+inline constexpr float kColumnWidth = 1080;
+
+/// Hides the base behind a page, and returns the column between `top` and `bottom` that the page fills. On a wide
+/// screen the column keeps a phone's width.
+SceneObject& HomeColumn(SceneObject& page, float top, float bottom);
+/// The column between the top bar and the tab bar. It slides in whenever its page is shown.
+SceneObject& TabColumn(SceneObject& page);

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// The player's name and the avatars to choose from.
+void BuildProfilePopup(SceneObject& root);

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// The leaderboard tab.
+void BuildRankPage(SceneObject& root);

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// The arenas and their rewards, over the whole screen.
+void BuildTrophyRoad(SceneObject& root);
