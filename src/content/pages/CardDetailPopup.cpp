@@ -91,7 +91,7 @@ void AddSparkles(FeedbackPlayer& player, SceneObject& burst) {
     constexpr int kSparkles = 12;
     for (int i = 0; i < kSparkles; ++i) {
         const bool isFar = i % 2 == 0;
-        const float angle = glm::radians(360.0F * static_cast<float>(i) / kSparkles);
+        const float angle = Radians(360.0F * static_cast<float>(i) / kSparkles);
         const Vec3 flight = Vec3(std::cos(angle) * 1.4F, std::sin(angle), 0) * (isFar ? 290.0F : 220.0F);
         const Color color = isFar ? Theme::kGoldText : kWhite;
         SceneObject& sparkle = Picture(burst, "Sparkle", "Kit/Sparkle", Centered(Vec2(80)), color).Object();

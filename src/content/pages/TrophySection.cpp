@@ -95,7 +95,7 @@ void AddMarker(UI_TrophyRewardItem& item) {
     SceneObject& marker = Node(item, "Marker", Around(Align::kBottomLeft, {94, 0}, {156, 170}));
     Image& plate = Plate(marker, "Plate", Fill(), Theme::kAction);
     Image& tail = Picture(plate, "Tail", "Kit/Tail", Around(Align::kRight, {9, 0}, {56, 36}), Theme::kAction);
-    tail.Object().SetLocalRotation(glm::angleAxis(glm::radians(90.0F), kForward));
+    tail.Object().SetLocalRotation(Euler(0, 0, 90));
     Picture(plate, "Icon", Icons::kTrophy, At(Align::kTop, {0, -14}, Vec2(84)));
     item.txt_trophy = Label(plate, "Trophies", "", DockBottom(60, 12, 10), Theme::Type(50));
     Breathe(plate, 0.05F);
