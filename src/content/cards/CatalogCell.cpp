@@ -14,7 +14,8 @@ void AddLock(UI_CardCatalogCell& cell, SceneObject& card) {
     Image& shade = Well(card, "Lock", Inset(3), Theme::kInk.WithAlpha(0.74F));
     Picture(shade, "Icon", "Icon/Lock", At(Align::kTop, {0, -66}, Vec2(88)));
     cell.m_goLock = shade.Object();
-    cell.m_txtLockLevel = Label(shade, "Condition", "Locked", DockBottom(120, 12, 6), Theme::Wrapped(30), Theme::kGoldText);
+    cell.m_txtLockLevel =
+        Label(shade, "Condition", "Locked", DockBottom(120, 12, 6), Theme::Wrapped(30), Theme::kGoldText);
 }
 
 void AddCard(UI_CardCatalogCell& cell) {
@@ -56,7 +57,8 @@ void AddLevelUpFlash(UI_CardCatalogCell& cell) {
 }
 
 SceneObject& MenuButton(Holder cell, const char* caption, float lift, Color color) {
-    SceneObject& button = TextButton(cell, caption, caption, At(Align::kBottom, {0, lift}, kMenuButton), color).Object();
+    SceneObject& button =
+        TextButton(cell, caption, caption, At(Align::kBottom, {0, lift}, kMenuButton), color).Object();
     AddFeedback(button).Scale(button, 0.85F, 1, 0.16F, Ease::OutBack).Autoplay();
     return Hidden(button);
 }

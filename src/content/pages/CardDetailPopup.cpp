@@ -76,7 +76,8 @@ void AddUpgrade(UI_CardCatalogPopup& popup, Holder body) {
     popup.m_btnUpgrade = upgrade.button;
     popup.m_coin = upgrade.price;
 
-    const PriceButtonParts lock = PriceButton(body, "UpgradeLock", "Upgrade", Icons::kGold, kUpgradeSpot, Theme::kMuted);
+    const PriceButtonParts lock =
+        PriceButton(body, "UpgradeLock", "Upgrade", Icons::kGold, kUpgradeSpot, Theme::kMuted);
     lock.button.squash = 0;
     popup.m_btnLock = lock.button.Object();
     popup.m_coinGrey = lock.price;
@@ -105,7 +106,8 @@ void AddCelebration(UI_CardCatalogPopup& popup, SceneObject& stage) {
     SceneObject& ring = Picture(burst, "Ring", "Kit/Ring", Centered(Vec2(300)), Theme::kGoldText).Object();
     auto& player = AddFeedback(stage).ShowMeanwhile(burst).Scale(ring, 0.6F, 3, 0.5F).Fade(ring, 0.8F, 0, 0.5F);
     AddSparkles(player, burst);
-    SceneObject& cheer = Label(burst, "Cheer", "Level up!", DockTop(130, 16), Theme::Type(100), Theme::kGoldText).Object();
+    SceneObject& cheer =
+        Label(burst, "Cheer", "Level up!", DockTop(130, 16), Theme::Type(100), Theme::kGoldText).Object();
     player.Scale(cheer, 0, 1, 0.3F, Ease::OutBack).Fade(cheer, 1, 1, 0).Wait(0.42F);
     player.Punch(popup.m_cardCell->m_txtLevel->Object(), 0.6F, 0.4F);
     for (const auto tile : popup.m_descContent) player.Punch(tile->Child(UI_CardCatalogPopup::kTextsChild), 0.3F, 0.4F);
@@ -128,7 +130,8 @@ void BuildCardDetailPopup(SceneObject& root) {
 
     SceneObject& stage = AddStage(popup, frame.body);
     popup.m_txtHeroName = Label(frame.body, "Name", "", DockTop(92, 562), Theme::Type(76));
-    popup.m_txtHeroDesc = Label(frame.body, "Description", "", DockTop(88, 648, 10), Theme::Wrapped(36), Theme::kSoftText);
+    popup.m_txtHeroDesc =
+        Label(frame.body, "Description", "", DockTop(88, 648, 10), Theme::Wrapped(36), Theme::kSoftText);
     AddStats(popup, frame.body);
     AddSkill(popup, frame.body);
     AddUpgrade(popup, frame.body);

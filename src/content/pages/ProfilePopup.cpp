@@ -24,7 +24,8 @@ void BuildAvatarCell(SceneObject& root) {
 }
 
 void AddName(View_NameAvatarPopup& popup, Holder body) {
-    Label(body, "NameHeading", "Name", At(Align::kTopLeft, {284, -30}, {400, 60}), Theme::Type(42, Align::kLeft), Theme::kSoftText);
+    Label(body, "NameHeading", "Name", At(Align::kTopLeft, {284, -30}, {400, 60}), Theme::Type(42, Align::kLeft),
+          Theme::kSoftText);
     const Spot spot = At(Align::kTopLeft, {276, -96}, {510, 128});
     auto& field = Plate(body, "NameField", spot, Theme::kWell).Object().Add<TextField>();
     const TextStyle type = Theme::Type(56, Align::kLeft);

@@ -33,7 +33,8 @@ void AddHeader(View_RankPage& page, Holder column) {
     Sunburst(header, Centered(Vec2(440), badgeAt), Theme::kGoldText.WithAlpha(0.6F));
     page.m_imgTrophy = Picture(header, "Badge", "", Centered(Vec2(236), badgeAt));
     PopIn(*page.m_imgTrophy);
-    page.m_txtTrophy = Label(header, "League", "", Centered({520, 110}, {180, 30}), Theme::Type(96, Align::kLeft), Theme::kGoldText);
+    page.m_txtTrophy =
+        Label(header, "League", "", Centered({520, 110}, {180, 30}), Theme::Type(96, Align::kLeft), Theme::kGoldText);
     Label(header, "Title", "Leaderboard", Centered({520, 60}, {180, -50}), Theme::Type(50, Align::kLeft));
 }
 

@@ -24,7 +24,8 @@ void BuildRewardNode(SceneObject& root) {
     node.img_bg = banner;
     Picture(banner, "Glow", "Kit/Glow", Around(Align::kLeft, {130, 0}, Vec2(230)), kWhite.WithAlpha(0.45F));
     node.img_reward = Picture(banner, "Reward", "", Around(Align::kLeft, {130, 4}, Vec2(170)));
-    node.txt_rewardCount = Label(banner, "Count", "", At(Align::kLeft, {236, 0}, {180, 100}), Theme::Type(76, Align::kLeft));
+    node.txt_rewardCount =
+        Label(banner, "Count", "", At(Align::kLeft, {236, 0}, {180, 100}), Theme::Type(76, Align::kLeft));
 
     // The button or the tick covers the lock once the reward is reached.
     const auto state = [](Vec2 size) { return Around(Align::kRight, {-146, 0}, size); };
@@ -55,7 +56,8 @@ void AddEntryBlock(UI_TrophyRewardItem& item, Holder column) {
     Sunburst(scenery, Around(Align::kTopLeft, {200, -172}, Vec2(340)), Theme::kSky.WithAlpha(0.5F));
     item.img_arena = Picture(scenery, "Map", "", At(Align::kTopLeft, {12, -6}, {376, 306}));
     item.txt_arena = Label(block, "Name", "", At(Align::kTopRight, {-20, -50}, {290, 130}), Theme::Wrapped(56));
-    item.txt_trophyRequire = Counter(block, "Requirement", Icons::kTrophy, At(Align::kTopRight, {-55, -196}, {220, 70}));
+    item.txt_trophyRequire =
+        Counter(block, "Requirement", Icons::kTrophy, At(Align::kTopRight, {-55, -196}, {220, 70}));
 
     auto& units = Row(Node(block, "Units", At(Align::kTop, {}, {kRewardsWidth, 170})), 18);
     for (int i = 0; i < kMostFeaturedUnits; ++i) AddFeaturedUnit(units);

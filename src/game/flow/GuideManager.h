@@ -9,4 +9,6 @@ public:
     void InitGuide_Level1() {}                      // PENDING
     Routine OnGuide_Level1_Round2() { co_return; }  // PENDING
     Routine OnGuide_Level1_Round3() { co_return; }  // PENDING
+
+    void InitGuide_Upgrade() {}  // PENDING
 };

@@ -47,6 +47,12 @@ public:
     std::optional<CardCounts> OpenLevelReward();
     void DevOpenCardsPack(int cardCount);
 
+    // The trophy road's rewards: each is granted, and shown on the reward page.
+
+    /// `cardNum` copies of each of `rarity` kinds.
+    void ClaimCard(int rarity, int cardNum);
+    void ClaimProgressReward(int goldCount);
+
     /// Shuffles `list` and returns its first `count` items.
     template <class T>
     static std::vector<T> GetUniqueRandom(std::vector<T>& list, int count) {

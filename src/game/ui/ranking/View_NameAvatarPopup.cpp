@@ -96,7 +96,8 @@ void View_NameAvatarPopup::Close() {
 
 void View_NameAvatarPopup::OnEnable() {
     using Vantor::Tools::AddButtonEvent;
-    for (const auto button : {m_btnRename, m_btnRenameBg}) AddButtonEvent(button, {this, &View_NameAvatarPopup::EnableInput});
+    for (const auto button : {m_btnRename, m_btnRenameBg})
+        AddButtonEvent(button, {this, &View_NameAvatarPopup::EnableInput});
     for (const auto button : {m_btnClose, m_btnOk}) AddButtonEvent(button, {this, &View_NameAvatarPopup::Close});
     m_inputName->onValueChanged.Add(this, &View_NameAvatarPopup::RefreshBtn);
     m_inputName->checkCharacter = &ValidateInput;
@@ -105,7 +106,8 @@ void View_NameAvatarPopup::OnEnable() {
 
 void View_NameAvatarPopup::OnDisable() {
     using Vantor::Tools::RemoveButtonEvent;
-    for (const auto button : {m_btnRename, m_btnRenameBg}) RemoveButtonEvent(button, {this, &View_NameAvatarPopup::EnableInput});
+    for (const auto button : {m_btnRename, m_btnRenameBg})
+        RemoveButtonEvent(button, {this, &View_NameAvatarPopup::EnableInput});
     for (const auto button : {m_btnClose, m_btnOk}) RemoveButtonEvent(button, {this, &View_NameAvatarPopup::Close});
     m_inputName->onValueChanged.RemoveAllOf(this);
     m_inputName->checkCharacter = nullptr;

@@ -50,7 +50,8 @@ void UI_TrophyRewardItem::Init(int playerArena, int arena, const std::vector<int
 
     const int rewardCount = static_cast<int>(rewardIds.size()) - 1;
     InitRewardCellCount(rewardCount);
-    for (int k = 1; k <= rewardCount; ++k) rewardCells[rewardCount - k]->Init(tables.trophyReward.At(rewardIds[k]), arena);
+    for (int k = 1; k <= rewardCount; ++k)
+        rewardCells[rewardCount - k]->Init(tables.trophyReward.At(rewardIds[k]), arena);
     StartRoutine(RefreshUI());
 }
 
@@ -153,7 +154,8 @@ float UI_TrophyRewardItem::MarkerHeight() const {
     const Arena_Entity* nextArena = ExcelConfig::Instance().arena.Get(arenaId + 1);
     if (passed == last && !nextArena) return HeightOfScore(last);
     const int nextScore = passed < last ? scores[passed + 1] : nextArena->score_range;
-    const float step = passed == last && passed > 0 ? kLastStepHeight : HeightOfScore(passed + 1) - HeightOfScore(passed);
+    const float step =
+        passed == last && passed > 0 ? kLastStepHeight : HeightOfScore(passed + 1) - HeightOfScore(passed);
     return HeightOfScore(passed) + step * ShareOfTheWay(scores[passed], nextScore);
 }
 
