@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/motion/FeedbackPlayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
