@@ -6,4 +6,6 @@ namespace SceneNames {
 inline constexpr const char* kHome = "2_Main";
 inline constexpr const char* kRaid = "3_Game";
 
+bool IsHomeActive();
+
 }  // namespace SceneNames

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/scene/Scenes.h"
 #include "game/data/Enums.h"
 #include "game/data/save/SaveRecords.h"
 #include "game/home/PlayerInfo.h"
@@ -13,6 +14,13 @@
 /// Runs the home scene: what follows from the saved cards, card packs and the leaderboard.
 class MainManager : public Vantor::SingletonComponent<MainManager> {
 public:
+    /// The raid, held until the home page's start button lets it in. Empty during the first second.
+    SceneLoad loadSceneAsync;
+
+    /// Sets up the pages, the base and the cards, and opens the pack of the last win.
+    void StartMainScene();
+    Routine PrepareLoadGameScene();
+
     // Card levels and stats.
 
     int MaxCardLevel() const;
@@ -73,8 +81,12 @@ public:
     void InitRank();
     void GenerateRankNpc();
     void ReorderRank();
-    /// Takes over the saved name and avatar.
+    /// Takes over the saved name and avatar, and shows them.
     void ChangePlayerInfo();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
 
 private:
     bool CanLevelUp(int cardId) const;

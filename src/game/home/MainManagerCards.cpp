@@ -1,6 +1,8 @@
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/home/MainManager.h"
+#include "game/ui/shell/View_MenuPage.h"
+#include "vantor/pages/UIManager.h"
 
 namespace {
 
@@ -14,6 +16,10 @@ std::optional<BaseAttributeData> StatsAt(int cardId, int level) {
     const Card_Entity* rates = tables.Card.Get(level);
     if (!IsOwned(cardId) || !unit || !rates) return std::nullopt;
     return BaseAttributeData{.lv = level, .atk = unit->atk * rates->atk_rate, .hp = unit->hp * rates->hp_rate};
+}
+
+void RefreshMenuTip() {
+    if (const auto menu = Vantor::UIManager::GetPage<View_MenuPage>()) menu->RefreshUpgradeTip();
 }
 
 }  // namespace
@@ -72,6 +78,7 @@ bool MainManager::CanLevelUp(int cardId) const {
 void MainManager::RefreshCardsCanLevelUp(int cardId) {
     if (!CanLevelUp(cardId)) {
         std::erase(canLevelUpCards_, cardId);
+        RefreshMenuTip();
     } else if (std::ranges::count(canLevelUpCards_, cardId) == 0) {
         canLevelUpCards_.push_back(cardId);
     }
@@ -80,6 +87,7 @@ void MainManager::RefreshCardsCanLevelUp(int cardId) {
 void MainManager::RefreshAllCardsCanLevelUp() {
     canLevelUpCards_.clear();
     for (const auto& [id, stats] : AttributeData()) RefreshCardsCanLevelUp(id);
+    RefreshMenuTip();
 }
 
 void MainManager::OnGetNewCard(int cardId) {
@@ -90,6 +98,7 @@ void MainManager::OnGetNewCard(int cardId) {
 void MainManager::OnCardLevelUp(int cardId) {
     OnGetNewCard(cardId);
     RefreshCardsCanLevelUp(cardId);
+    RefreshMenuTip();
 }
 
 void MainManager::OnEnhanceLevelUp(Enhance_UpType upType) {

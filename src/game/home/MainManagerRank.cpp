@@ -4,6 +4,9 @@
 #include "game/data/GameData.h"
 #include "game/home/MainManager.h"
 #include "game/home/RankNpcs.h"
+#include "game/ui/ranking/View_RankPage.h"
+#include "game/ui/shell/View_TopPage.h"
+#include "vantor/pages/UIManager.h"
 
 void MainManager::InitRank() {
     if (RankNpcs::AreStale()) GenerateRankNpc();
@@ -31,4 +34,8 @@ void MainManager::ChangePlayerInfo() {
     PlayerInfo& self = rankData_.at(selfRank_);
     self.name = GameData::PlayerName();
     self.avatarId = GameData::PlayerAvatarId();
+
+    if (const auto topBar = Vantor::UIManager::GetPage<View_TopPage>()) topBar->RefreshPlayerInfo();
+    const auto leaderboard = Vantor::UIManager::GetPage<View_RankPage>();
+    if (leaderboard && leaderboard->IsPageDisplayed()) leaderboard->ForceRefresh();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/cards/CardArt.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -14,9 +15,13 @@ std::string CardArt::BondIconAddress(int cardId) {
     return Formatted("Assets/Arts/UI/Textures/IconBuff/{0}.png", cardId);
 }
 
-void LoadSpriteInto(Ref<Image> image, const std::string& address) {
-    const auto take = [image](const Sprite* sprite) {
-        if (sprite) image->sprite = sprite;
+void LoadSpriteInto(Ref<Image> image, const std::string& address, const char* errorPrefix) {
+    const auto take = [image, address, errorPrefix](const Sprite* sprite) {
+        if (sprite) {
+            image->sprite = sprite;
+        } else if (errorPrefix) {
+            Log::Error("{}{}", errorPrefix, address);
+        }
     };
     Vantor::AssetsManager::LoadAssetAsync<Sprite>(address, {&*image, take});
 }

@@ -15,5 +15,6 @@ std::string BondIconAddress(int cardId);
 
 }  // namespace CardArt
 
-/// Puts a sprite into an image when it arrives. If none does, the image keeps the one it has.
-void LoadSpriteInto(Ref<Image> image, const std::string& address);
+/// Puts a sprite into an image when it arrives. If none does, the image keeps the one it has, and
+/// `errorPrefix`, if given, is logged before the address.
+void LoadSpriteInto(Ref<Image> image, const std::string& address, const char* errorPrefix = nullptr);

@@ -2,7 +2,6 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/motion/FeedbackPlayer.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -15,7 +14,6 @@
 #include "game/ui/cards/RarityTable.h"
 #include "game/ui/collection/UI_CardCatalogPopup.h"
 #include "game/ui/collection/View_CollectionPage.h"
-#include "vantor/assets/AssetsManager.h"
 #include "vantor/pages/UIManager.h"
 #include "vantor/tools/ButtonTools.h"
 
@@ -63,13 +61,7 @@ void UI_CardCatalogCell::RefreshInfo(bool isMain) {
 
 void UI_CardCatalogCell::LoadCardSprite() {
     const Units_Entity* card = ExcelConfig::Instance().units.Get(m_unitsID);
-    if (!card) return;
-    const std::string address = CardArt::PortraitAddress(*card);
-    const auto show = [this, address](const Sprite* sprite) {
-        if (!sprite) return Log::Error("无法加载角色卡片图标: {}", address);
-        m_imgCard->sprite = sprite;
-    };
-    Vantor::AssetsManager::LoadAssetAsync<Sprite>(address, {this, show});
+    if (card) LoadSpriteInto(m_imgCard, CardArt::PortraitAddress(*card), "无法加载角色卡片图标: ");
 }
 
 void UI_CardCatalogCell::ShowMenu() {
