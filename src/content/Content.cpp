@@ -1,10 +1,12 @@
 #include "content/Content.h"
 
 #include "content/GameLayers.h"
+#include "content/floors/FloorAssets.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/RaidScene.h"
 #include "content/units/Soldiers.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Resources.h"
@@ -31,6 +33,7 @@ void RegisterAssets(AssetCatalogue& catalogue) {
     RegisterSprites(catalogue);
     RegisterAudioClips(catalogue);
     RegisterSoldiers(catalogue);
+    RegisterFloors(catalogue, AssetPaths::Source() / "floors");
 }
 
 void RegisterResources(EBuildType buildType) {

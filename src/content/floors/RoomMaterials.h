@@ -2,21 +2,17 @@
 
 #include "engine/render/Material.h"
 
-// How a room shows its state. Each keeps the painted detail of what it covers.
+// What shows a room's state.
 
 /// Dim and blue.
 inline MaterialPtr LockedRoomMaterial() {
-    const MaterialPtr material = Material::Washed(Hex(0x6F7FC4).WithAlpha(0.85F));
-    material->color = Hex(0x9AA2C8);
-    return material;
+    return Material::Washed({0.34F, 0.41F, 0.74F, 0.84F});
 }
-
-/// Warm.
+/// As it was painted, in a warm light.
 inline MaterialPtr LiveRoomMaterial() {
-    return Material::Lit(Hex(0xFFF8EC));
+    return Material::Lit({1.04F, 1.01F, 0.96F, 1});
 }
-
 /// Pale green.
 inline MaterialPtr ClearedRoomMaterial() {
-    return Material::Washed(Hex(0xBDF0C8).WithAlpha(0.65F));
+    return Material::Washed({0.84F, 1.1F, 0.9F, 0.55F});
 }

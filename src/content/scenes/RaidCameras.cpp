@@ -1,5 +1,6 @@
 #include "content/scenes/RaidCameras.h"
 
+#include "content/floors/City.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
 #include "engine/render/CameraFollow.h"
@@ -44,6 +45,7 @@ Camera& AddCamera(SceneObject& rig) {
     SceneObject& object = rig.AddChild("Main Camera").SetTag("MainCamera");
     auto& camera = object.Add<Camera>();
     camera.nearPlane = 10;
+    camera.background = kCityHaze;
     camera.lighting.sunDirection = {-0.4F, -0.8F, 0.45F};  // From behind the right shoulder, onto the squad's faces.
     object.Add<CameraDirector>().framedAspect = kFramedAspect;
     return camera;

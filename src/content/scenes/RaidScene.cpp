@@ -6,8 +6,10 @@
 #include "content/pages/ResultPopups.h"
 #include "content/pages/Tips.h"
 #include "content/pages/Transitions.h"
+#include "content/props/Safe.h"
 #include "content/scenes/EnemyBuilding.h"
 #include "content/scenes/RaidCameras.h"
+#include "content/units/Leader.h"
 #include "content/widgets/Canvases.h"
 #include "game/battle/BattleTargetingManager.h"
 #include "game/battle/EnemyAI.h"
@@ -26,7 +28,9 @@ void AddManagers(SceneObject& scene) {
     scene.AddChild("GuideManager").Add<GuideManager>();
 
     SceneObject& match = scene.AddChild("GameManager");
-    match.Add<GameManager>();
+    auto& manager = match.Add<GameManager>();
+    manager.Unit_Furniture_SafeBox = SafeTemplate();
+    manager.PresidentTemplate = LeaderTemplate();
     match.AddChild("Highlight").SetActive(false);
 }
 

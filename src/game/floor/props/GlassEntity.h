@@ -2,8 +2,12 @@
 
 #include "engine/physics/Collider.h"
 
+class FeedbackPlayer;
+
 /// A pane that the first bullet to touch its trigger shatters.
 class GlassEntity : public Component, public TriggerHandler {
 public:
+    Ref<FeedbackPlayer> FxBreak;  ///< May be missing. On another object, which outlasts the pane.
+
     void OnTriggerEntered(Collider& other) override;
 };

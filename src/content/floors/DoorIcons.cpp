@@ -1,0 +1,38 @@
+#include "content/floors/DoorIcons.h"
+
+#include "content/widgets/Canvases.h"
+#include "content/widgets/Flourishes.h"
+#include "engine/ui/Button.h"
+#include "game/floor/DoorEntity_Trigger.h"
+
+namespace {
+
+/// Seen from the camera of the room choice, a unit of this canvas is about as large as one of a page.
+constexpr float kUnitSize = 0.065F;
+constexpr float kOfferSize = 176;
+constexpr float kHintSize = 112;
+constexpr float kTailRoom = 24;
+constexpr Color kHintColor = Hex(0x66739F);
+
+/// Returns the icon; its parent is the bubble, whose tail points at the canvas's centre.
+Image& AddBubble(SceneObject& canvas, std::string name, float size, Color color) {
+    Image& bubble = Bubble(canvas, std::move(name), Centered(Vec2(size), {0, size / 2 + kTailRoom}), color);
+    Image& icon = Picture(bubble, "Icon", "", Inset(size * 0.13F));
+    Hidden(bubble).blocksPointer = false;
+    return icon;
+}
+
+}  // namespace
+
+void AddDoorIcons(DoorEntity_Trigger& door, float height) {
+    SceneObject& canvas =
+        WorldCanvas(door.Object(), "Icons", {0, height, 0}, Vec2(kOfferSize), kUnitSize, Touch::Pressable);
+    door.DoorIconTrans = canvas;
+    door.m_imgIconIdle = AddBubble(canvas, "Idle", kHintSize, kHintColor);
+    door.m_imgIconNext = AddBubble(canvas, "Next", kOfferSize, Theme::kAction);
+
+    SceneObject& offer = *door.m_imgIconNext->Object().Parent();
+    offer.Add<Button>();
+    PopIn(offer);
+    Bob(offer);
+}

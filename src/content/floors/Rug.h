@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+class SceneObject;
+
+enum class RugPattern { None, Oblong, Round, Hazard, Atom };
+
+/// The carpet or the markings in the middle of a room.
+struct Rug {
+    RugPattern pattern = RugPattern::None;
+    Color field;
+    Color border;
+};
+
+void AddRug(SceneObject& parent, const Rug& rug);
