@@ -6,6 +6,7 @@
 #include "content/pages/ResultPopups.h"
 #include "content/pages/Tips.h"
 #include "content/pages/Transitions.h"
+#include "content/pages/TutorialOverlay.h"
 #include "content/props/Safe.h"
 #include "content/scenes/EnemyBuilding.h"
 #include "content/scenes/RaidCameras.h"
@@ -38,6 +39,7 @@ void AddManagers(SceneObject& scene) {
 View_GamePage& AddPages(SceneObject& canvas) {
     const SceneObject& hud = AddPage(canvas, "Hud", BuildHud);
     AddPage(canvas, "Tips", BuildTips, Starts::Hidden);
+    AddTutorialOverlay(canvas);
     AddPage(canvas, "MatchPage", BuildMatchPage);
     AddPage(canvas, "WinPopup", BuildWinPopup, Starts::Hidden);
     AddPage(canvas, "LosePopup", BuildLosePopup, Starts::Hidden);

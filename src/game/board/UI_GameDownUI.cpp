@@ -95,6 +95,10 @@ void UI_GameDownUI::OnClickReroll() {
     RefreshReroll();
 }
 
+bool UI_GameDownUI::CanPayForRecruit() const {
+    return freeRerollCount > 0 || gamePage->isCoinEnough(rerollCoinPrice);
+}
+
 bool UI_GameDownUI::PayForRecruit() {
     if (freeRerollCount > 0) {
         Log::Info("使用免费刷新，剩余免费次数: {0}", --freeRerollCount);

@@ -28,6 +28,7 @@ public:
     Ref<SceneObject> RerollButton() const { return rerollButton; }
     /// One more than the recruits of this match.
     int RerollCount() const { return rerollCount; }
+    bool CanPayForRecruit() const;
 
 protected:
     void OnEnable() override;

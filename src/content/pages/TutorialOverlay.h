@@ -1,0 +1,7 @@
+#pragma once
+
+class SceneObject;
+
+/// Adds the tutorials' page to a canvas. Add it above all that a tutorial points at and below every popup, so that a
+/// popup which opens between two steps can still be closed.
+void AddTutorialOverlay(SceneObject& canvas);

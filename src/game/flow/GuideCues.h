@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// What the tutorials watch and point at. Rooms go by their index on the current floor, and places are on the canvas.
+namespace GuideCues {
+
+// In a raid.
+
+/// Whether the page that introduces the two sides has gone.
+bool IsRaidInView();
+bool IsPreparing();
+bool IsInBattle();
+int CardsOnBoard();
+/// Whether a tap on the recruit button would bring a card.
+bool CanRecruit();
+/// Whether the player is choosing a room, and may choose this one.
+bool IsOnOffer(int room);
+bool IsCleaned(int room);
+
+Vec3 RecruitButtonPlace();
+Vec3 BattleButtonPlace();
+Vec3 RoomPlace(int room);
+Vec3 SlotPlace(int slot);
+
+// At home.
+
+/// Whether no reward is being shown, and a tap on the collection's tab would reach it.
+bool IsTabBarFree();
+bool IsCollectionOpen();
+Vec3 CollectionTabPlace();
+
+}  // namespace GuideCues
