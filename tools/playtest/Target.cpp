@@ -37,7 +37,7 @@ Target::Target(std::string wording)
 }
 
 Target Target::At(Vec2 pixel) {
-    const Vec2 fractions = pixel / Screen::Size();
+    const Vec2 fractions = glm::clamp(pixel / Screen::Size(), 0.0F, 1.0F);
     return fmt::format("{},{}", fractions.x, fractions.y);
 }
 

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "playtest/Playtest.h"
 #include "playtest/Script.h"
+#include "playtest/bot/Campaign.h"
 
 namespace {
 
@@ -19,17 +20,33 @@ Script ReadScript(const std::string& file) {
     return Script(text);
 }
 
+void AddCampaignOptions(CLI::App& parser, CLI::App& job, Campaign& campaign) {
+    const std::map<std::string, PlayerKind> players{{"sensible", PlayerKind::Sensible}, {"random", PlayerKind::Random}};
+    auto* matches = job.add_option("--matches", campaign.matches, "Let a bot play until it is home after match N");
+    matches->check(CLI::PositiveNumber)->option_text("N");
+    parser.add_option("--player", campaign.player, "Which bot; sensible unless given")
+        ->transform(CLI::CheckedTransformer(players))
+        ->option_text("sensible|random")
+        ->needs(matches);
+    parser.add_option("--shots", campaign.shots, "Keep a picture of each new screen")
+        ->option_text("DIR")
+        ->needs(matches);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     GameOptions options;
     std::string scriptFile;
+    Campaign campaign{.onMatch = [](const MatchReport& report) { std::cout << report.ToJson() << std::endl; }};
     int framesPerSecond = Driver::kUsualFrameRate;
 
     CommandLine commandLine("playtest", "Plays Top Floor without a window, on a new save unless one is named.",
                             options);
     CLI::App& parser = commandLine.Parser();
-    parser.add_option("--script", scriptFile, "What to do; - is standard input")->type_name("FILE")->required();
+    CLI::App* job = parser.add_option_group("One of")->require_option(1);
+    job->add_option("--script", scriptFile, "What to do; - is standard input")->type_name("FILE");
+    AddCampaignOptions(parser, *job, campaign);
     parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     parser.add_option("--fps", framesPerSecond, "Steps to a second, 60 unless given")
         ->check(CLI::Range(kLowestFrameRate, kHighestFrameRate))
@@ -37,6 +54,11 @@ int main(int argc, char** argv) {
     parser.footer(Script::kHelp);
 
     return commandLine.Run(argc, argv, [&] {
+        if (scriptFile.empty()) {
+            campaign.seed = options.seed;
+            Playtest(options, framesPerSecond, [&](Driver& driver) { campaign.Play(driver); });
+            return;
+        }
         const Script script = ReadScript(scriptFile);
         Playtest(options, framesPerSecond, [&](Driver& driver) { script.Run(driver, std::cout); });
     });

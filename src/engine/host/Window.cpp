@@ -145,6 +145,9 @@ void Window::FitScreen() {
 
 void Window::ApplyWishes() {
     SDL_ShowCursor(Service<Display>().systemCursorVisible ? SDL_ENABLE : SDL_DISABLE);
+    if (const auto size = std::exchange(Service<Display>().requestedSize, std::nullopt)) {
+        SDL_SetWindowSize(window_.get(), size->x, size->y);
+    }
     const bool wantsText = Service<Input>().WantsText();
     if (wantsText && !SDL_IsTextInputActive()) SDL_StartTextInput();
     if (!wantsText && SDL_IsTextInputActive()) SDL_StopTextInput();

@@ -1,6 +1,22 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/ImmediateGui.h"
 
-/// The frame-rate counter of test builds.
-class FpsText : public Component {};  // PENDING
+/// Shows the mean of the frames' rates over about a second, near the lower right corner.
+class FpsText : public GuiComponent {
+public:
+    float updateInterval = 1;  ///< Seconds.
+
+    float Fps() const { return curFps; }
+    void OnGui(ImmediateGui& gui) override;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    float accumulated = 0;
+    int frames = 0;
+    float timeRemaining = 0;
+    float curFps = 60;
+    double lastSample = 0;
+};

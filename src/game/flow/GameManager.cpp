@@ -164,9 +164,9 @@ Routine GameManager::ShowCardPopup() {
 }
 
 void GameManager::AddLevelBrick(int bricks) {
-    if (!isGameEnd_) levelBrick_ += bricks;
+    if (!IsGameEnd()) levelBrick_ += bricks;
 }
 
 void GameManager::AddLevelGold(int gold) {
-    if (!isGameEnd_) levelGold_ += gold;
+    if (!IsGameEnd()) levelGold_ += gold;
 }

@@ -86,7 +86,8 @@ public:
     void OnLevelQuit();
     void OnLevelDraw();
 
-    bool IsGameEnd() const { return isGameEnd_; }
+    bool IsGameEnd() const { return endState_.has_value(); }
+    std::optional<GameEndState> EndState() const { return endState_; }
     int ResultTrophy() const { return resultTrophy_; }  ///< Signed.
     Faction LoserFaction() const { return loserFaction_; }
     /// The home scene, which is held ready from the end on.
@@ -124,7 +125,7 @@ private:
     int rewardGold_ = 0;
     std::vector<std::pair<int, int>> levelCards_;
 
-    bool isGameEnd_ = false;
+    std::optional<GameEndState> endState_;
     int resultTrophy_ = 0;
     Faction loserFaction_ = Faction::None;
     SceneLoad loadSceneAsync_;

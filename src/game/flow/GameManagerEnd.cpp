@@ -30,33 +30,33 @@ void EaseNextMatch() {
 }  // namespace
 
 void GameManager::OnLevelWin() {
-    if (isGameEnd_) return;
+    if (IsGameEnd()) return;
     OnLevelFinish(GameEndState::win);
     GameData::ChangeAiDifficulty(kAiStepAfterWin);
     GameData::ResetGlobalDifficulty(GameData::PlayLevel());
 }
 
 void GameManager::OnLevelFail() {
-    if (isGameEnd_) return;
+    if (IsGameEnd()) return;
     OnLevelFinish(GameEndState::lose);
     GameData::ChangeAiDifficulty(kAiStepAfterLoss);
     EaseNextMatch();
 }
 
 void GameManager::OnLevelQuit() {
-    if (isGameEnd_) return;
+    if (IsGameEnd()) return;
     OnLevelFinish(GameEndState::quit);
     EaseNextMatch();
 }
 
 void GameManager::OnLevelDraw() {
-    if (isGameEnd_) return;
+    if (IsGameEnd()) return;
     OnLevelFinish(GameEndState::draw);
     EaseNextMatch();
 }
 
 void GameManager::OnLevelFinish(GameEndState state) {
-    isGameEnd_ = true;
+    endState_ = state;
     CreditLoot(state);
     CreditTrophies(state);
     if (!loadSceneAsync_) loadSceneAsync_ = Scenes::LoadHeld(SceneNames::kHome);

@@ -28,6 +28,7 @@ public:
     /// Makes it the one to build next, as far as the saved bricks have raised it.
     void SetNext(const Building_Entity& data);
     void FillBuildingFromSave(float value) const;
+    bool IsNextTarget() const { return m_canSelect; }
     void SetCannotSelect() { m_canSelect = false; }
 
     /// Only for the next one to build, and a player who has a brick.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class GameManager;
+
+struct MatchReport {
+    int match = 0;  ///< Counted from 1 in this run.
+    std::string result;
+    int building = 0;  ///< The enemy's row.
+    int floors = 0;    ///< Cleared, as are the rooms.
+    int rooms = 0;
+    double gameSeconds = 0;
+    double cpuSeconds = 0;
+    double rssMegabytes = 0;
+
+    /// On one line.
+    std::string ToJson() const;
+};
+
+/// Follows the matches of a run, and notices whether the game is getting anywhere.
+class MatchWatch {
+public:
+    /// After every frame. Gives a match's report in the frame in which it ends.
+    std::optional<MatchReport> Look();
+
+    /// Since a room, a recruit, a kill, a purchase or the like last moved the game on.
+    float IdleSeconds() const;
+
+private:
+    void Begin(GameManager& match);
+    void CountRooms();
+    MatchReport Report() const;
+    std::size_t Progress() const;
+
+    Ref<GameManager> match_;
+    int matchCount_ = 0;
+    bool isReported_ = false;
+    std::vector<int> roomsByFloor_;
+    double startTime_ = 0;
+    double startCpu_ = 0;
+
+    std::size_t progress_ = 0;
+    double progressTime_ = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+/// Keeps a numbered picture of each screen of a run, the first time that it has settled.
+class ScreenAlbum {
+public:
+    explicit ScreenAlbum(std::filesystem::path folder);
+
+    /// After every frame.
+    void Look();
+
+private:
+    std::filesystem::path folder_;
+    std::set<std::string> kept_;
+    std::string screen_;
+    float shownSeconds_ = 0;
+};
