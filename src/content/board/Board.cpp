@@ -23,16 +23,16 @@ constexpr float kTileGap = 0.45F;
 constexpr float kRim = 0.55F;
 
 /// The pointer meets the board this far up, so that a press on a figure's head still takes that figure.
-constexpr float kTouchHeight = 1.3F;
+constexpr float kTouchHeight = 1.8F;
 /// The outer slots reach this far beyond their tiles, to forgive a drop on the rim.
 constexpr float kTouchMargin = 1.5F;
-constexpr float kLift = 0.9F;
+constexpr float kLift = 0.5F;
 constexpr Vec3 kDragPlane{400, 0.1F, 400};
 
-constexpr Color kTile = Hex(0x6F9BEA);
-constexpr Color kOtherTile = Hex(0x618CDF);
-constexpr Color kTouched = Hex(0xFFFFFF, 0.45F);
-constexpr Color kWelcoming = Hex(0x1A2550, 0.45F);
+constexpr Color kTile = Hex(0xA9BFE8);
+constexpr Color kOtherTile = Hex(0x98B0DF);
+constexpr Color kTouched = Hex(0xFFFFFF, 0.7F);
+constexpr Color kWelcoming = Hex(0x1A2550, 0.35F);
 constexpr Color kRefusing = Hex(0xEF5A4A, 0.7F);
 
 Vec3 SlotPlace(int slot) {
@@ -65,7 +65,7 @@ void BoardModel(MeshBuilder& m) {
         const Vec2i cell = BoardGrid::CellOf(slot);
         m.Group(SlotPlace(slot), [&] {
             Tile(m.Paint((cell.x + cell.y) % 2 == 0 ? kTile : kOtherTile), kTop);
-            m.Paint(kTile.Lighter(0.22F)).Sides(20).Ring({0, kTop + 0.02F, 0}, 1.25F, 1.5F);
+            m.Paint(kTile.Lighter(0.35F)).Sides(20).Ring({0, kTop + 0.02F, 0}, 1.25F, 1.5F);
         });
     }
 }

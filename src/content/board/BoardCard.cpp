@@ -18,7 +18,7 @@ constexpr Color kDimmed = Hex(0x8A90A8);
 
 /// A figure grows with its level, so that the strong ones can be told at a glance.
 float FigureScale(int level) {
-    return 0.98F + 0.13F * static_cast<float>(level);
+    return 0.9F + 0.11F * static_cast<float>(level);
 }
 
 Image& AddThinBar(Holder canvas, std::string name, Color color) {
@@ -43,7 +43,8 @@ void AddBadges(UiNodeBuilding& widget) {
     const BadgeParts level = Badge(canvas, "Level", "1", Centered(Vec2(66), {-62, -36}));
     widget.m_imgLevel = level.disc;
     widget.m_txtLevel = level.label;
-    widget.m_goArrow = Picture(level.disc, "Arrow", "Icon/ArrowUp", Around(Align::kTopLeft, {8, 2}, Vec2(44))).Object();
+    widget.m_goArrow = Picture(level.disc, "Arrow", "Icon/ArrowUp", Around(Align::kTop, {0, 24}, Vec2(60))).Object();
+    Bob(*widget.m_goArrow, 12);
     widget.m_imgBuff = Hidden(Picture(canvas, "Bond", "", Centered(Vec2(58), {62, -38})));
     widget.m_goBuff = widget.m_imgBuff->Object();
     widget.energyFill = AddThinBar(canvas, "Energy", Theme::kGoldText);
@@ -55,9 +56,7 @@ void AddLevelUpTip(UiNodeBuilding& widget) {
     SceneObject& tip = widget.Object().AddChild("LevelUpTip").SetActive(false);
     AddMergeRing(tip);
     SceneObject& canvas = WorldCanvas(tip, "Sign", {}, kCanvasSize, kUnitSize);
-    Image& arrow = Picture(canvas, "Arrow", "Icon/ArrowUp", Centered(Vec2(84), {66, 104}));
-    PopIn(arrow);
-    Bob(arrow, 18);
+    PopIn(Label(canvas, "Label", "Merge", Centered({180, 60}, {14, -74}), Theme::Type(40), Theme::kGoldText));
     widget.levelUpTip = tip;
 }
 

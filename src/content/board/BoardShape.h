@@ -8,7 +8,7 @@ namespace BoardShape {
 inline constexpr int kRows = 3;
 inline constexpr int kSlots = kRows * BoardGrid::kColumns;
 /// From one slot's centre to the next, along x and z.
-inline constexpr Vec2 kPitch{6.1F, 6.6F};
+inline constexpr Vec2 kPitch{6.1F, 6.8F};
 /// The top of the tiles, on which the cards stand.
 inline constexpr float kTop = 0.3F;
 

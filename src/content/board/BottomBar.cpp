@@ -40,13 +40,13 @@ void AddSellZone(View_GamePage& hud, SceneObject& parent) {
     Label(hollow, "Label", "Sell", DockBottom(54, 16), Theme::Type(44));
 
     // The coin is the price's child, so that it comes and goes with it.
-    Text& price = Label(zone, "Price", "0", Around(Align::kTop, {28, 54}, {96, 72}), Theme::Type(58, Align::kLeft),
+    Text& price = Label(zone, "Price", "0", Around(Align::kTop, {28, 88}, {96, 72}), Theme::Type(58, Align::kLeft),
                         Theme::kGoldText);
     Picture(price, "Coin", Icons::kCoin, Around(Align::kLeft, {-40, 0}, Vec2(68)));
     PopIn(price);
     hud.sellCoinText = Hidden(price);
 
-    Image& tip = Hidden(Bubble(zone, "SellTip", At(Align::kTopLeft, {-16, 210}, {330, 96}), Theme::kDanger));
+    Image& tip = Hidden(Bubble(zone, "SellTip", At(Align::kTopLeft, {-16, 250}, {330, 96}), Theme::kDanger));
     tip.Object().Find("Tail")->Get<UiRect>()->SetAnchoredPosition({-40, -9});
     Label(tip, "Label", "Release to sell", Inset(14), Theme::Type(40));
     PopIn(tip);
@@ -66,6 +66,10 @@ void AddSellZone(View_GamePage& hud, SceneObject& parent) {
 
 void AddRecruitButtons(UI_GameDownUI& bar, SceneObject& parent) {
     const PriceButtonParts paid = PriceButton(parent, "Recruit", "Recruit", Icons::kCoin, kRecruitSpot);
+    // A dark ground, on which both the green coin and a red price can be read.
+    Well(*paid.button.Object().Find("Face"), "Ground", At(Align::kBottom, {0, 7}, {190, 68}))
+        .Object()
+        .SetSiblingIndex(1);
     bar.rerollButton = paid.button.Object();
     bar.rerollCoinText = paid.price;
 

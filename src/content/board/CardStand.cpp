@@ -14,10 +14,12 @@
 
 namespace {
 
-constexpr float kRadius = 2.05F;
+constexpr float kRadius = 1.95F;
 constexpr float kHeight = 0.36F;
 constexpr int kSides = 20;
-constexpr float kLineWidth = 1.3F;
+constexpr float kLineWidth = 1.6F;
+/// A dark edge lets even the palest bond stand out from the tiles.
+constexpr float kEdgeShade = 0.55F;
 
 void PlainStand(MeshBuilder& m, Color color) {
     m.Sides(kSides).Paint(Theme::kPanel).Cylinder({0, kHeight / 2, 0}, kRadius, kHeight);
@@ -26,7 +28,7 @@ void PlainStand(MeshBuilder& m, Color color) {
 }
 
 void BondedStand(MeshBuilder& m, Color color) {
-    m.Sides(kSides).Glow(color.Darker(0.25F)).Cylinder({0, kHeight / 2, 0}, kRadius + 0.15F, kHeight);
+    m.Sides(kSides).Glow(color.Darker(kEdgeShade)).Cylinder({0, kHeight / 2, 0}, kRadius + 0.3F, kHeight);
     m.Paint(color).Disc({0, kHeight + 0.01F, 0}, kRadius - 0.15F);
     m.Glow(kWhite).Ring({0, kHeight + 0.01F, 0}, kRadius - 0.15F, kRadius + 0.1F);
 }
@@ -55,7 +57,7 @@ void BuildLook(SceneObject& look, int cardId) {
 /// Each card draws its half of a line, as far as the edge of its slot.
 MeshRenderer& AddLine(SceneObject& parent, Vec2i side) {
     const MeshPtr mesh = CachedMesh("Stand/Line", [](MeshBuilder& m) {
-        m.Glow(kWhite.Darker(0.25F)).Box({0, 0.09F, 0.5F}, {kLineWidth, 0.18F, 1});
+        m.Glow(kWhite.Darker(kEdgeShade)).Box({0, 0.09F, 0.5F}, {kLineWidth, 0.18F, 1});
         m.Glow(kWhite).Plane({0, 0.2F, 0.5F}, {kLineWidth * 0.7F, 1});
     });
     MeshRenderer& line = AddModel(parent, "Line", mesh);

@@ -23,7 +23,7 @@ struct Framing {
     float damping = 0;
 };
 
-constexpr Framing kBoard{.width = 32, .pitch = 55, .yaw = 0, .lift = -4};
+constexpr Framing kBoard{.width = 31, .pitch = 50, .yaw = 0, .lift = -4};
 constexpr Framing kMarch{.width = 48, .pitch = 54, .yaw = -12, .damping = 0.5F};
 constexpr Framing kFight{.width = 42, .pitch = 52, .yaw = -12, .damping = 1.2F};
 constexpr Framing kChoice{.width = 68, .pitch = 60, .yaw = -12};

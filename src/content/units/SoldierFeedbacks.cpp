@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto kFromHere = FeedbackPlayer::kFromHere;
 constexpr Color kFallenTint = Hex(0x9298B0);
-constexpr Color kDimmedTint = Hex(0x767C96);
+constexpr Color kDimmedTint = Hex(0x9096B0);
 // Seconds that a body lies before it shrinks away, just ahead of its deactivation.
 constexpr float kSquadLiesFor = 0.75F;
 constexpr float kEnemyLiesFor = 2.2F;
@@ -41,7 +41,8 @@ void AddLifeAndDeath(const Stage& stage) {
     const auto rise = [&] {
         squadVanish.Reset();
         enemyVanish.Reset();
-        soldier.Get<Collider>()->SetEnabled(true);
+        // A figure on a card appears too, but is never set up to fight and stays untouchable.
+        if (soldier.UnitsConfig()) soldier.Get<Collider>()->SetEnabled(true);
     };
     const auto fall = [&] {
         soldier.Get<Collider>()->SetEnabled(false);  // Or the air above the body would go on stopping bullets.
