@@ -15,6 +15,9 @@ protected:
     /// `Start` without that first frame: the place to put a test's own values into the save.
     void Assemble(std::string scene = {});
 
+    /// After `Assemble`: reads the save, and marks both tutorials in it as finished.
+    static void SkipTutorials();
+
     TemporaryFolder saveFolder;
     GameOptions options{.saveDir = saveFolder.Path()};
     Driver player;

@@ -15,8 +15,7 @@ using Vantor::UIManager;
 
 void MatchTest::StartMatch(const std::function<void()>& prepareSave) {
     Assemble(SceneNames::kRaid);
-    GameData::Init();
-    GameData::FinishGuide(GuideType::Level1);
+    SkipTutorials();
     MainManager::Instance().InitMainData();
     prepareSave();
     Step();
