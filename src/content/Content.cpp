@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
 #include "content/GameLayers.h"
+#include "content/base/Cage.h"
 #include "content/floors/FloorAssets.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/HomeScene.h"
 #include "content/scenes/RaidScene.h"
 #include "content/units/Soldiers.h"
 #include "engine/assets/AssetCatalogue.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/SceneNames.h"
+#include "game/home/Main_PlayerBase.h"
 #include "game/services/AudioAssets.h"
 
 namespace {
@@ -33,6 +36,7 @@ void RegisterAssets(AssetCatalogue& catalogue) {
     RegisterSprites(catalogue);
     RegisterAudioClips(catalogue);
     RegisterSoldiers(catalogue);
+    catalogue.AddTemplate(Main_PlayerBase::kPrisonerAddress, {}, {"PresidentArrest", BuildPrisoner});
     RegisterFloors(catalogue, AssetPaths::Source() / "floors");
 }
 
@@ -43,6 +47,7 @@ void RegisterResources(EBuildType buildType) {
 
 void RegisterScenes() {
     Scenes::Register({kBootScene, BuildBootScene});
+    Scenes::Register({SceneNames::kHome, BuildHomeScene});
     Scenes::Register({SceneNames::kRaid, BuildRaidScene});
 }
 

@@ -4,6 +4,7 @@
 #include "content/pages/Hud.h"
 #include "content/pages/MatchPage.h"
 #include "content/pages/ResultPopups.h"
+#include "content/pages/SettingPage.h"
 #include "content/pages/Tips.h"
 #include "content/pages/Transitions.h"
 #include "content/pages/TutorialOverlay.h"
@@ -40,6 +41,7 @@ View_GamePage& AddPages(SceneObject& canvas) {
     const SceneObject& hud = AddPage(canvas, "Hud", BuildHud);
     AddPage(canvas, "Tips", BuildTips, Starts::Hidden);
     AddTutorialOverlay(canvas);
+    AddPage(canvas, "SettingPage", BuildSettingPage, Starts::Hidden);
     AddPage(canvas, "MatchPage", BuildMatchPage);
     AddPage(canvas, "WinPopup", BuildWinPopup, Starts::Hidden);
     AddPage(canvas, "LosePopup", BuildLosePopup, Starts::Hidden);

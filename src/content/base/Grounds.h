@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// All of the base that never changes: lawn, road, paving, woods, vehicles and guards.
+void BuildGrounds(SceneObject& root);

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// What lies over the base on the home tab.
+void BuildMainPage(SceneObject& root);

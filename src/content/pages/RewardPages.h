@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+void BuildRewardPage(SceneObject& root);
+void BuildHeroUnlockPopup(SceneObject& root);
