@@ -41,7 +41,7 @@ constexpr std::array<Vec2, 12> kLineUp{{{0, 3.2F},
 void LeafModel(MeshBuilder& m) {
     const float middle = kLeafWidth / 2;
     m.Gradient(kLeafColor.Darker(0.12F), kLeafColor.Lighter(0.08F));
-    m.Box({middle, kLeafHeight / 2, 0}, {kLeafWidth - 0.12F, kLeafHeight, 0.7F}, 0.12F);
+    m.Box({middle, kLeafHeight / 2, 0}, {kLeafWidth - 0.12F, kLeafHeight, 0.7F});
     m.MirrorZ([&] {
         Face(m.Paint(kLeafColor.Darker(0.24F)), {middle - 0.3F, 1.2F, -0.38F}, {4, 1.3F});
         Face(m, {middle - 0.3F, 3.1F, -0.38F}, {4, 1.6F});

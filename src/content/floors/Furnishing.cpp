@@ -79,7 +79,9 @@ SceneObject& AddStyles(SceneObject& room, const FloorPlan& plan, const PlannedRo
 }
 
 void AddStagingGear(SceneObject& parent, const FloorPlan& plan, const PlannedRoom& planned) {
-    for (const PlacedProp& prop : Arrange(StylesOf(planned.kind).front(), plan, planned)) {
+    const RoomStyle& style = StylesOf(planned.kind).front();
+    AddRug(parent, style.rug);
+    for (const PlacedProp& prop : Arrange(style, plan, planned)) {
         BuildScenery(AddPlace(parent, prop), *prop.design);
     }
 }

@@ -6,13 +6,13 @@
 
 /// Dim and blue.
 inline MaterialPtr LockedRoomMaterial() {
-    return Material::Washed({0.34F, 0.41F, 0.74F, 0.84F});
+    return Material::Washed({0.36F, 0.47F, 0.8F, 0.82F});
 }
 /// As it was painted, in a warm light.
 inline MaterialPtr LiveRoomMaterial() {
-    return Material::Lit({1.04F, 1.01F, 0.96F, 1});
+    return Material::Lit({1.02F, 1.01F, 0.98F, 1});
 }
 /// Pale green.
 inline MaterialPtr ClearedRoomMaterial() {
-    return Material::Washed({0.84F, 1.1F, 0.9F, 0.55F});
+    return Material::Washed({0.76F, 1.1F, 0.98F, 0.64F});
 }

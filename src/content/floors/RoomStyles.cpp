@@ -93,7 +93,9 @@ const Arrangement kAmmoCorner{{&kGearCase, {11.2F, 15.7F}, -5}, {&kCrate, {15.4F
 const Arrangement kDoorstep{{&kTopiary, {15.8F, 15.8F}}, {&kGearCase, {15.7F, 11.6F}, 90}};
 
 const std::vector<RoomStyle> kStartStyles{
-    {{}, {kKitCorner, kAmmoCorner, kDoorstep, kDoorstep}, {kGreenery, kGreenery}},
+    {{RugPattern::Crest, Hex(0xB4CBF0), Hex(0x8FB0E8)},
+     {kKitCorner, kAmmoCorner, kDoorstep, kDoorstep},
+     {kGreenery, kGreenery}},
 };
 
 const std::vector<RoomStyle> kOfficeStyles{

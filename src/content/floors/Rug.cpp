@@ -8,6 +8,15 @@ namespace {
 /// The height of one coat of pattern over the last.
 constexpr float kCoat = 0.02F;
 
+/// A star in a ring, small enough to hide under the board.
+void Crest(MeshBuilder& m, const Rug& rug) {
+    m.Sides(28).Paint(rug.border).Ring({0, kCoat, 0}, 7.4F, 8.2F);
+    m.Paint(rug.field).Disc({0, kCoat, 0}, 6.8F);
+    m.Paint(kWhite).Around(5, [&] {
+        m.Polygon({{0, 2 * kCoat, 0}, {-1.4F, 2 * kCoat, 1.93F}, {0, 2 * kCoat, 5.4F}, {1.4F, 2 * kCoat, 1.93F}});
+    });
+}
+
 void Oblong(MeshBuilder& m, const Rug& rug) {
     m.Paint(rug.border).Plane({0, kCoat, 0}, {19, 15});
     m.Paint(rug.field).Plane({0, 2 * kCoat, 0}, {17, 13});
@@ -49,7 +58,7 @@ void Atom(MeshBuilder& m, const Rug& rug) {
 void AddRug(SceneObject& parent, const Rug& rug) {
     MeshBuilder m;
     switch (rug.pattern) {
-        case RugPattern::None: return;
+        case RugPattern::Crest: Crest(m, rug); break;
         case RugPattern::Oblong: Oblong(m, rug); break;
         case RugPattern::Round: Round(m, rug); break;
         case RugPattern::Hazard: Hazard(m, rug); break;

@@ -4,11 +4,11 @@
 
 class SceneObject;
 
-enum class RugPattern { None, Oblong, Round, Hazard, Atom };
+enum class RugPattern { Crest, Oblong, Round, Hazard, Atom };
 
 /// The carpet or the markings in the middle of a room.
 struct Rug {
-    RugPattern pattern = RugPattern::None;
+    RugPattern pattern = RugPattern::Oblong;
     Color field;
     Color border;
 };

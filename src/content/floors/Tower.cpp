@@ -12,8 +12,10 @@ using namespace PropKit;
 namespace {
 
 constexpr float kStorey = 12;
+/// Those that can be made out. Below them the tower is lost in the haze.
+constexpr int kStoreys = 8;
 /// Enough to reach the street from the highest floor.
-constexpr int kStoreys = 13;
+constexpr float kDepth = 156;
 constexpr int kWindowsAcross = 4;
 constexpr Color kRoof = Hex(0x39426F);
 constexpr Color kRoofGear = Hex(0x59659A);
@@ -34,7 +36,7 @@ constexpr Cladding CladdingOf(Facade facade) {
 
 /// One room's width of one storey, facing -z. Unlit, since the haze that it sinks into is too.
 void StoreyFront(MeshBuilder& m, const Cladding& cladding, int storey, float shade, int pattern) {
-    const float haze = std::min(0.85F, static_cast<float>(storey) * 0.13F);
+    const float haze = static_cast<float>(storey) / kStoreys;
     const auto paint = [&](Color color) -> MeshBuilder& { return m.Glow(Lerp(color, kCityHaze, haze)); };
     const float top = -static_cast<float>(storey) * kStorey;
     const float middle = top - kStorey / 2 - 0.6F;
@@ -55,6 +57,9 @@ void Fronts(MeshBuilder& m, const Cladding& cladding, int fromStorey, int toStor
             for (int storey = fromStorey; storey < toStorey; ++storey) {
                 StoreyFront(m, cladding, storey, side == Side::South ? 0.08F : 0.3F, pattern);
             }
+            const float hazeTop = kStoreys * kStorey;
+            if (toStorey == kStoreys)
+                Face(m.Glow(kCityHaze), {0, -(hazeTop + kDepth) / 2, 0}, {kRoomSize, kDepth - hazeTop});
         });
     });
 }
