@@ -9,6 +9,7 @@
 #include "content/floors/Stair.h"
 #include "content/floors/Tower.h"
 #include "content/floors/Walls.h"
+#include "engine/motion/FeedbackPlayer.h"
 #include "engine/physics/Colliders.h"
 #include "game/floor/FloorEntity_New.h"
 #include "game/floor/RoomEntity.h"
@@ -35,6 +36,7 @@ void AddRoom(SceneObject& area, std::string name, const FloorPlan& plan, const P
     room.roomRoot = AddFlooring(object, planned.kind);
     room.wallRoot = AddWalls(object, plan, planned);
     room.styleRoot = AddStyles(object, plan, planned);
+    room.FxCleared = AddFeedback(object).Sound("room_clear");
     if (planned.kind == RoomKind::Start) AddStagingGear(*room.roomRoot, plan, planned);
     if (const auto side = plan.StairSide(planned)) AddWayOut(object, *side);
 }

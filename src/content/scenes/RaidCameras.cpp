@@ -24,9 +24,9 @@ struct Framing {
 };
 
 constexpr Framing kBoard{.width = 31, .pitch = 50, .yaw = 0, .lift = -4};
-constexpr Framing kMarch{.width = 48, .pitch = 54, .yaw = -12, .damping = 0.5F};
-constexpr Framing kFight{.width = 42, .pitch = 52, .yaw = -12, .damping = 1.2F};
-constexpr Framing kChoice{.width = 68, .pitch = 60, .yaw = -12};
+constexpr Framing kMarch{.width = 42, .pitch = 54, .yaw = -12, .damping = 0.5F};
+constexpr Framing kFight{.width = 36, .pitch = 50, .yaw = -12, .damping = 1.2F};
+constexpr Framing kChoice{.width = 64, .pitch = 60, .yaw = -12};
 
 VirtualCamera& AddView(SceneObject& rig, std::string name, SceneObject& target, Framing framing) {
     const float distance = framing.width / kFramedAspect / 2 / std::tan(Radians(kFieldOfView / 2));

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kSignHeight = 7.5F;
 constexpr float kChestHeight = 2.5F;
+/// The arresting unit stops close to the root, and would hide a leader who stood on it.
+constexpr float kStepBack = 2.6F;
 
 void MoneyBag(MeshBuilder& m, const Placement& foot) {
     m.Group(foot, [&] {
@@ -35,9 +37,10 @@ void LootModel(MeshBuilder& m) {
 }
 
 void BuildLeader(SceneObject& root) {
-    const Figure figure = AddLeaderFigure(root);
-    AddModel(root, "Loot", CachedMesh("LeaderLoot", LootModel));
-    AddLeaderSign(root, kSignHeight);
+    SceneObject& corner = root.AddChild("Corner", -kForward * kStepBack);
+    const Figure figure = AddLeaderFigure(corner);
+    AddModel(corner, "Loot", CachedMesh("LeaderLoot", LootModel));
+    AddLeaderSign(corner, kSignHeight);
     root.Add<HealthComponent>();
 
     auto& leader = root.Add<RoleEntity>();

@@ -31,10 +31,10 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float seconds) {
 }  // namespace
 
 void CameraControl::OnStart() {
-    if (battleCamera) transposer_ = battleCamera->Get<CameraFollow>();
-    if (transposer_) {
-        currentDistance_ = targetDistance_ = Length(transposer_->offset);
-        Log::Info("使用FollowOffset计算初始距离: {}", ToText(currentDistance_));
+    if (battleCamera) transposer = battleCamera->Get<CameraFollow>();
+    if (transposer) {
+        currentDistance = targetDistance = Length(transposer->offset);
+        Log::Info("使用FollowOffset计算初始距离: {}", ToText(currentDistance));
     }
     Log::Info("相机缩放系统初始化完成，启用状态: {}", ToText(enableZoom));
 }
@@ -65,15 +65,15 @@ std::optional<Vec3> CameraControl::PointOfInterest() const {
 
 void CameraControl::AutoMove() {
     const std::optional<Vec3> point = PointOfInterest();
-    if (target && point) target->SetPosition(SmoothDamp(target->Position(), *point, currentVelocity_, Time::Delta()));
+    if (target && point) target->SetPosition(SmoothDamp(target->Position(), *point, currentVelocity, Time::Delta()));
 }
 
 void CameraControl::Drag() {
     const Input& input = Service<Input>();
     if (input.PointerPressed() && PointsAtFloor(input.PointerPosition())) {
         isDragging = true;
-        dragStartScreenPos_ = input.PointerPosition();
-        targetStartPos_ = target->Position();
+        dragStartScreenPos = input.PointerPosition();
+        targetStartPos = target->Position();
     }
     if (isDragging) target->SetPosition(DraggedPosition(input.PointerPosition()));
 }
@@ -87,19 +87,19 @@ bool CameraControl::PointsAtFloor(Vec2 pointer) const {
 Vec3 CameraControl::DraggedPosition(Vec2 pointer) const {
     const float distance = Distance(cameraTrans->Position(), target->Position());
     const float viewHeight = 2 * distance * std::tan(Radians(mainCamera->fieldOfView / 2));
-    const Vec2 pull = (dragStartScreenPos_ - pointer) * (viewHeight / Screen::Size().y);
-    const Vec3 moved = targetStartPos_ + Flat(cameraTrans->Right() * pull.x + cameraTrans->Up() * pull.y);
+    const Vec2 pull = (dragStartScreenPos - pointer) * (viewHeight / Screen::Size().y);
+    const Vec3 moved = targetStartPos + Flat(cameraTrans->Right() * pull.x + cameraTrans->Up() * pull.y);
     return {Clamp(moved.x, boardX[0], boardX[1]), moved.y, Clamp(moved.z, boardZ[0], boardZ[1])};
 }
 
 void CameraControl::Zoom() {
     const float notches = Service<Input>().Wheel();
-    if (notches != 0) targetDistance_ = Clamp(targetDistance_ - notches * zoomSpeed, minDistance, maxDistance);
+    if (notches != 0) targetDistance = Clamp(targetDistance - notches * zoomSpeed, minDistance, maxDistance);
 }
 
 void CameraControl::UpdateDistance() {
-    currentDistance_ = Lerp(currentDistance_, targetDistance_, zoomSmoothing * Time::Delta());
-    if (!transposer_) return;
-    const Vec3 direction = Normalized(transposer_->offset);
-    transposer_->offset = (direction == Vec3(0) ? -kForward : direction) * currentDistance_;
+    currentDistance = Lerp(currentDistance, targetDistance, zoomSmoothing * Time::Delta());
+    if (!transposer) return;
+    const Vec3 direction = Normalized(transposer->offset);
+    transposer->offset = (direction == Vec3(0) ? -kForward : direction) * currentDistance;
 }

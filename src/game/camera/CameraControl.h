@@ -48,10 +48,10 @@ private:
     void Zoom();
     void UpdateDistance();
 
-    Ref<CameraFollow> transposer_;
-    float currentDistance_ = 0;
-    float targetDistance_ = 0;
-    Vec2 dragStartScreenPos_;
-    Vec3 targetStartPos_;
-    Vec3 currentVelocity_;
+    Ref<CameraFollow> transposer;
+    float currentDistance = 0;
+    float targetDistance = 0;
+    Vec2 dragStartScreenPos;
+    Vec3 targetStartPos;
+    Vec3 currentVelocity;
 };

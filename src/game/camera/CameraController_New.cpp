@@ -42,7 +42,7 @@ Vec3 FocusOfChoice(const FloorEntity_New& floor) {
 void CameraController_New::OnStart() {
     mainCamera = Camera::Main();
     if (roomCamera) roomCamera->SetPriority(kRoomViewHidden);
-    cameraTargetControl_ = Get<CameraControl>();
+    cameraTargetControl = Get<CameraControl>();
 }
 
 void CameraController_New::SwitchCamera(GamePhase phase) {
@@ -57,28 +57,28 @@ void CameraController_New::SwitchCamera(GamePhase phase) {
     }
     prepareCamera->SetPriority(isBattle ? kOtherPhase : kCurrentPhase);
     battleCamera->SetPriority(isBattle ? kCurrentPhase : kOtherPhase);
-    cameraTargetControl_->SetEnabled(isBattle);
+    cameraTargetControl->SetEnabled(isBattle);
 }
 
 void CameraController_New::ShowRoomCamera(bool isShow) {
     const BuildingManager& building = BuildingManager::Instance();
     const bool isPinned = GameData::IsFirstMatchTutorial() && building.currentFloorIndex == 0;
     roomCamera->SetPriority(isShow ? kRoomViewShown : kRoomViewHidden);
-    cameraTargetControl_->isAutoMove = !isShow;
-    cameraTargetControl_->enableMove = isShow && !isPinned;
+    cameraTargetControl->isAutoMove = !isShow;
+    cameraTargetControl->enableMove = isShow && !isPinned;
 
     glide_.Kill();
     if (isShow) {
         glide_ = Tween::Move(*cameraTarget, FocusOfChoice(*building.currentFloor), kGlideTime);
     } else {
-        cameraTargetControl_->isDragging = false;
+        cameraTargetControl->isDragging = false;
     }
 }
 
 void CameraController_New::ShowActivingRoomCamera(bool isShow, bool isLookAtPresident) const {
     activingRoomCamera->SetPriority(isShow || isLookAtPresident ? kRoomViewShown : kRoomViewHidden);
-    cameraTargetControl_->autoMoveCenter = isShow ? CameraControl::kOnFight : CameraControl::kOnSquad;
-    if (isLookAtPresident) cameraTargetControl_->autoMoveCenter = CameraControl::kOnLeader;
+    cameraTargetControl->autoMoveCenter = isShow ? CameraControl::kOnFight : CameraControl::kOnSquad;
+    if (isLookAtPresident) cameraTargetControl->autoMoveCenter = CameraControl::kOnLeader;
 }
 
 void CameraController_New::SwitchMainBuildingCamera(int index) {

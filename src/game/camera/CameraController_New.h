@@ -38,6 +38,6 @@ private:
     void OnStart() override;
 
     Ref<VirtualCamera> m_currentCamera;
-    Ref<CameraControl> cameraTargetControl_;
+    Ref<CameraControl> cameraTargetControl;
     Tween glide_;  ///< Of the target, to the doors on offer.
 };

@@ -45,15 +45,15 @@ void DoorEntity_Trigger::OnDisable() {
 
 void DoorEntity_Trigger::Init() {
     HideIcon();
-    room1_ = RoomBelow(*trigger);
-    room2_ = RoomBelow(*trigger2);
-    if (!room1_ || !room2_) {
+    room1 = RoomBelow(*trigger);
+    room2 = RoomBelow(*trigger2);
+    if (!room1 || !room2) {
         return Log::Error("门的两边 有一边没有房间 请检查, 楼层名{}, 门的名字 {}",
                           BuildingManager::Instance().currentFloor->Object().Name(), Object().Name());
     }
-    room1_->nearbyRooms.push_back(room2_);
-    room2_->nearbyRooms.push_back(room1_);
-    for (const auto room : {room1_, room2_}) room->doors.emplace_back(this);
+    room1->nearbyRooms.push_back(room2);
+    room2->nearbyRooms.push_back(room1);
+    for (const auto room : {room1, room2}) room->doors.emplace_back(this);
     EnableTrigger(false);
     DetectWall();
 }
@@ -63,11 +63,11 @@ void DoorEntity_Trigger::DetectWall() const {
 }
 
 bool DoorEntity_Trigger::IsAvailable() const {
-    return room1_->State == RoomState::Cleaned || room2_->State == RoomState::Cleaned;
+    return room1->State == RoomState::Cleaned || room2->State == RoomState::Cleaned;
 }
 
 bool DoorEntity_Trigger::IsEnteredFromForward(const RoomEntity& room) const {
-    const Vec3 outside = (&room == room1_.Get() ? trigger2 : trigger)->Position();
+    const Vec3 outside = (&room == room1.Get() ? trigger2 : trigger)->Position();
     return SqrDistance(forwardRoot->Child(0).Position(), outside) <
            SqrDistance(backwardRoot->Child(0).Position(), outside);
 }
@@ -96,7 +96,7 @@ bool DoorEntity_Trigger::isClickable() const {
 
 void DoorEntity_Trigger::OnIconClick() {
     NewAudioController::ClickBtn();
-    if (targetRoom_) targetRoom_->OnPointerClick({});
+    if (targetRoom) targetRoom->OnPointerClick({});
 }
 
 void DoorEntity_Trigger::Kick(bool isFoward) const {
@@ -106,7 +106,7 @@ void DoorEntity_Trigger::Kick(bool isFoward) const {
 }
 
 void DoorEntity_Trigger::EnableTrigger(bool isEnable) const {
-    if (isEnable && isDoorOpened_) return;
+    if (isEnable && isDoorOpened) return;
     for (const auto side : {trigger, trigger2}) side->SetActive(isEnable);
 }
 
@@ -117,9 +117,9 @@ void DoorEntity_Trigger::OnTriggerEntered(Collider& other) {
 }
 
 void DoorEntity_Trigger::OpenDoor() {
-    isDoorOpened_ = true;
+    isDoorOpened = true;
     navmeshObstacle->SetActive(false);
-    for (const auto room : {room1_, room2_}) {
+    for (const auto room : {room1, room2}) {
         if (room->Type != RoomType::Prepare && room->State == RoomState::Reachable) room->ActiveRoom();
     }
 }

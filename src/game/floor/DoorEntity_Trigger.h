@@ -31,8 +31,8 @@ public:
     void ShowRoomIcon(RoomType type, bool isUnknown, bool isIdle);
     void HideIcon() const;
     /// The room that a tap on the icon chooses.
-    void SetTargetRoom(Ref<RoomEntity> room) { targetRoom_ = room; }
-    Ref<RoomEntity> TargetRoom() const { return targetRoom_; }
+    void SetTargetRoom(Ref<RoomEntity> room) { targetRoom = room; }
+    Ref<RoomEntity> TargetRoom() const { return targetRoom; }
 
     /// Throws the leaves open, away from the squad, and waits for a unit to come through.
     void Kick(bool isFoward) const;
@@ -47,7 +47,6 @@ public:
     /// One of its rooms is cleared.
     bool IsAvailable() const;
     bool isClickable() const;
-    bool isDoorOpened() const { return isDoorOpened_; }
     Vec3 Position() const { return Object().Position(); }
 
 private:
@@ -56,8 +55,8 @@ private:
     void OnIconClick();
     void DetectWall() const;
 
-    Ref<RoomEntity> room1_;  ///< Below `trigger`.
-    Ref<RoomEntity> room2_;
-    Ref<RoomEntity> targetRoom_;
-    bool isDoorOpened_ = false;
+    Ref<RoomEntity> room1;  ///< Below `trigger`.
+    Ref<RoomEntity> room2;
+    Ref<RoomEntity> targetRoom;
+    bool isDoorOpened = false;
 };

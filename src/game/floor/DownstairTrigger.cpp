@@ -52,6 +52,6 @@ void DownstairTrigger::OnPointerClick(const PointerEvent& /*event*/) {
 void DownstairTrigger::OnTriggerEntered(Collider& other) {
     const Ref<RoleEntity> unit = other.Get<RoleEntity>();
     if (!IsRoomCleaned() || !Squad::Has(unit)) return;
-    if (!isActived_) isActived_ = BuildingManager::Instance().EnterNextFloor();
-    if (isActived_) unit->Clear();
+    if (!isActived) isActived = BuildingManager::Instance().EnterNextFloor();
+    if (isActived) unit->Clear();
 }

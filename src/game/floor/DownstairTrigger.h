@@ -43,5 +43,5 @@ private:
     void DetectWall() const;
 
     bool m_canSelect = false;
-    bool isActived_ = false;  ///< The floor change has begun.
+    bool isActived = false;  ///< The floor change has begun.
 };

@@ -50,7 +50,7 @@ bool RoomEntity::HasEnemies() const {
 
 void RoomEntity::Init() {
     State = Type == RoomType::Prepare ? RoomState::Reachable : RoomState::UnReachable;
-    roomIndex_ = Vantor::IndexOf(CurrentFloor().rooms, this);
+    roomIndex = Vantor::IndexOf(CurrentFloor().rooms, this);
     SetRoomStyle();
     SetStair();
     SetFurniture();
@@ -65,33 +65,33 @@ void RoomEntity::Init() {
 void RoomEntity::SetRoomStyle() {
     const SceneObject& style = styleRoot->Child(Random::Range(0, styleRoot->ChildCount()));
     for (SceneObject& child : styleRoot->Children()) child.SetActive(&child == &style);
-    furnitureRoot_ = PartOf(style, "Furniture", 0);
-    cashRoot_ = PartOf(style, "Cash", 1);
-    enemyRoot_ = PartOf(style, "Enemy", 2);
-    furnitureRoot_->SetActive(Type != RoomType::Prepare);
+    furnitureRoot = PartOf(style, "Furniture", 0);
+    cashRoot = PartOf(style, "Cash", 1);
+    enemyRoot = PartOf(style, "Enemy", 2);
+    furnitureRoot->SetActive(Type != RoomType::Prepare);
 }
 
 void RoomEntity::SetStair() {
-    stair_ = Object().GetInChildren<DownstairTrigger>();
+    stair = Object().GetInChildren<DownstairTrigger>();
     if (Type != RoomType::Stair) {
-        if (stair_) stair_->HideStair();
+        if (stair) stair->HideStair();
         return;
     }
-    if (!stair_) return Log::Error("楼梯房没有绑定楼梯");
-    stair_->room = this;
-    stair_->ShowStair();
-    stair_->UpdateMeshRenderers(State);
+    if (!stair) return Log::Error("楼梯房没有绑定楼梯");
+    stair->room = this;
+    stair->ShowStair();
+    stair->UpdateMeshRenderers(State);
 }
 
 void RoomEntity::SetFurniture() const {
     static const Units_Entity row{.hp = kFurnitureHealth};
-    for (const auto prop : furnitureRoot_->GetAllInChildren<RoleEntity>()) prop->Init(row, Faction::None, true);
+    for (const auto prop : furnitureRoot->GetAllInChildren<RoleEntity>()) prop->Init(row, Faction::None, true);
 }
 
 void RoomEntity::FindSpawnAreas() {
-    for (const SceneObject& area : enemyRoot_->Children()) {
-        spawnCenterPos_.push_back(area.Position());
-        spawnAreaSize_.push_back(area.Get<BoxCollider>()->Size() / 2.0F);
+    for (const SceneObject& area : enemyRoot->Children()) {
+        spawnCenterPos.push_back(area.Position());
+        spawnAreaSize.push_back(area.Get<BoxCollider>()->Size() / 2.0F);
     }
 }
 
@@ -106,14 +106,14 @@ void RoomEntity::RefreshIconVisible(bool visible) const {
 }
 
 void RoomEntity::FindMeshRenderers() {
-    for (const auto root : {roomRoot, wallRoot, furnitureRoot_}) {
-        root->ForEachInChildren<MeshRenderer>([this](MeshRenderer& found) { meshRenderers_.emplace_back(found); });
+    for (const auto root : {roomRoot, wallRoot, furnitureRoot}) {
+        root->ForEachInChildren<MeshRenderer>([this](MeshRenderer& found) { meshRenderers.emplace_back(found); });
     }
 }
 
 void RoomEntity::UpdateMeshRenderers() const {
     const MaterialPtr& material = BuildingManager::Instance().MaterialFor(State);
-    for (const auto renderer : meshRenderers_) {
+    for (const auto renderer : meshRenderers) {
         if (renderer) renderer->sharedMaterial = material;  // Furniture that broke is gone.
     }
 }
@@ -146,7 +146,7 @@ bool RoomEntity::SelectRoom() {
     const auto door = GetNearestDoor(CurrentFloor().CurrentRoomTrans(), false);
     if (!door) return false;
 
-    Log::Info("选择房间 {0}", roomIndex_);
+    Log::Info("选择房间 {0}", roomIndex);
     const bool isFoward = door->IsEnteredFromForward(*this);
     BattleTargetingManager::Instance().SortPlayersByReach();
     StartRoutine(WaitForPlayerArrivePoint(Squad::Units(), door, isFoward,
@@ -155,7 +155,7 @@ bool RoomEntity::SelectRoom() {
 }
 
 void RoomEntity::SelectStair() const {
-    if (Type == RoomType::Stair && stair_) stair_->ToNextFloor();
+    if (Type == RoomType::Stair && stair) stair->ToNextFloor();
 }
 
 Routine RoomEntity::WaitForPlayerArrivePoint(Roles players, Ref<DoorEntity_Trigger> door, bool isFoward,

@@ -9,6 +9,7 @@
 
 class DoorEntity_Trigger;
 class DownstairTrigger;
+class FeedbackPlayer;
 class Image;
 class MeshRenderer;
 class RoleEntity;
@@ -30,6 +31,7 @@ public:
     Ref<Image> m_imgType;  ///< An icon of the room's own, its holder and a highlight. Each may be missing.
     Ref<SceneObject> m_goImgType;
     Ref<SceneObject> m_fxCanSelect;
+    Ref<FeedbackPlayer> FxCleared;
     int enemyTypeCount = 2;  ///< How many different cards its enemies are drawn from.
     int maxEnemyCount = 6;   ///< Enemies beyond this many become levels.
 
@@ -66,16 +68,16 @@ public:
     void ActiveRoom();
 
     Vec3 Position() const { return Object().Position(); }
-    int RoomIndex() const { return roomIndex_; }
+    int RoomIndex() const { return roomIndex; }
     int EnemySpawnCount() const { return enemySpawnCount; }
     int MaxEnemyCount() const { return maxEnemyCount; }
     int BrickCount() const { return brickCount; }
     bool HasEnemies() const;
     bool HasSafeBox() const { return Type == RoomType::Cash || Type == RoomType::BattleAndCash; }
-    Ref<DownstairTrigger> Stair() const { return stair_; }
+    Ref<DownstairTrigger> Stair() const { return stair; }
     /// Living and fallen; the safe too, once it is a target.
-    const Roles& Enemies() const { return enemies_; }
-    Ref<RoleEntity> SafeBox() const { return safeBoxEntity_; }
+    const Roles& Enemies() const { return enemies; }
+    Ref<RoleEntity> SafeBox() const { return safeBoxEntity; }
     Vec3 PresidentPos() const { return presidentPos_; }
 
 private:
@@ -113,21 +115,21 @@ private:
     /// To analytics; the pattern takes the numbers of the floor and of the fight.
     void ReportProgress(std::string_view pattern) const;
 
-    int roomIndex_ = -1;
+    int roomIndex = -1;
     bool m_isDragging = false;
-    std::vector<Ref<MeshRenderer>> meshRenderers_;
-    Ref<SceneObject> furnitureRoot_;
-    Ref<SceneObject> cashRoot_;
-    Ref<SceneObject> enemyRoot_;
-    Ref<DownstairTrigger> stair_;
+    std::vector<Ref<MeshRenderer>> meshRenderers;
+    Ref<SceneObject> furnitureRoot;
+    Ref<SceneObject> cashRoot;
+    Ref<SceneObject> enemyRoot;
+    Ref<DownstairTrigger> stair;
 
-    std::vector<Vec3> spawnCenterPos_;
-    std::vector<Vec3> spawnAreaSize_;  ///< Half sizes.
+    std::vector<Vec3> spawnCenterPos;
+    std::vector<Vec3> spawnAreaSize;  ///< Half sizes.
     int spawnsUnderWay_ = 0;
-    Roles enemies_;
-    Ref<RoleEntity> safeBoxEntity_;
+    Roles enemies;
+    Ref<RoleEntity> safeBoxEntity;
     Units_Entity safeBoxRow_;
     Vec3 presidentPos_;
-    Ref<RoleEntity> presidentEntity_;
-    Ref<UiNodePresident> uiNodePresident_;
+    Ref<RoleEntity> presidentEntity;
+    Ref<UiNodePresident> uiNodePresident;
 };

@@ -1,5 +1,6 @@
 // How a room's fight ends, and what follows it.
 
+#include "engine/motion/FeedbackPlayer.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/battle/weapons/IWeapon.h"
 #include "game/board/NodeManager.h"
@@ -60,12 +61,12 @@ void ReloadSquad() {
 }  // namespace
 
 void RoomEntity::OnUpdate() {
-    if (State != RoomState::Activing || spawnsUnderWay_ > 0 || enemies_.empty()) return;
-    if (!std::ranges::all_of(enemies_, IsDown)) return;
+    if (State != RoomState::Activing || spawnsUnderWay_ > 0 || enemies.empty()) return;
+    if (!std::ranges::all_of(enemies, IsDown)) return;
 
     if (IsSafeBoxSpared()) {
-        if (!IsDown(safeBoxEntity_)) safeBoxEntity_->SetFaction(Faction::Enemy);
-        enemies_.push_back(safeBoxEntity_);
+        if (!IsDown(safeBoxEntity)) safeBoxEntity->SetFaction(Faction::Enemy);
+        enemies.push_back(safeBoxEntity);
     } else {
         OnCleared();
     }
@@ -73,13 +74,14 @@ void RoomEntity::OnUpdate() {
 
 /// A guarded safe is no target until its guards are down.
 bool RoomEntity::IsSafeBoxSpared() const {
-    return Type == RoomType::BattleAndCash && Vantor::IndexOf(enemies_, safeBoxEntity_) < 0;
+    return Type == RoomType::BattleAndCash && Vantor::IndexOf(enemies, safeBoxEntity) < 0;
 }
 
 void RoomEntity::OnCleared() {
     State = RoomState::Cleaned;
     ReportProgress("floor_{0}_clear_{1}");
     UpdateMeshRenderers();
+    PlayFeedback(FxCleared);
     CameraController_New::Instance().ShowActivingRoomCamera(false, false);
     HealingHpAndShield();
 
@@ -110,9 +112,9 @@ void RoomEntity::HealingHpAndShield() {
 }
 
 void RoomEntity::GoDownstair() const {
-    stair_->RestartDetector();
-    stair_->UpdateMeshRenderers(State);
-    Squad::SendAll(stair_->Object().Position());
+    stair->RestartDetector();
+    stair->UpdateMeshRenderers(State);
+    Squad::SendAll(stair->Object().Position());
 }
 
 /// The squad forms up as its cards stood on the board.
@@ -124,6 +126,6 @@ void RoomEntity::ResetPlayerPos() const {
 void RoomEntity::GetBrick() const {
     GameManager::Instance().AddLevelBrick(brickCount);
     if (const auto page = Vantor::UIManager::GetPage<View_GamePage>()) {
-        page->PlayBrickFx(brickCount, Vantor::Tools::WorldPosConvertToScreenPos(safeBoxEntity_->Position()));
+        page->PlayBrickFx(brickCount, Vantor::Tools::WorldPosConvertToScreenPos(safeBoxEntity->Position()));
     }
 }

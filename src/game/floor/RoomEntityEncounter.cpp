@@ -56,9 +56,9 @@ void RoomEntity::ActiveRoom() {
 
     State = RoomState::Activing;
     UpdateMeshRenderers();
-    if (Type == RoomType::Stair && stair_) stair_->UpdateMeshRenderers(State);
+    if (Type == RoomType::Stair && stair) stair->UpdateMeshRenderers(State);
     CameraController_New::Instance().ShowActivingRoomCamera(true, false);
-    BuildingManager::Instance().currentFloor->ActiveRoomIndex = roomIndex_;
+    BuildingManager::Instance().currentFloor->ActiveRoomIndex = roomIndex;
 }
 
 Task RoomEntity::SpawnEnemies() {
@@ -69,7 +69,7 @@ Task RoomEntity::SpawnEnemies() {
         co_await Until([&] { return PoolManager::Instance().HasPool(row.unit_model); });
         SpawnEnemy(body, row);
     }
-    EnemyRoster::ApplySkills(enemies_);
+    EnemyRoster::ApplySkills(enemies);
     --spawnsUnderWay_;
 }
 
@@ -83,15 +83,15 @@ void RoomEntity::SpawnEnemy(const EnemyBody& body, const Units_Entity& row) {
     enemy.SetLevel(body.level);
     enemy.SetSkillLevel(body.skillLevel);
     enemy.Init(row, Faction::Enemy, false);
-    enemies_.emplace_back(enemy);
+    enemies.emplace_back(enemy);
 }
 
 Vec3 RoomEntity::DrawSpawnPoint() const {
-    const int area = Random::Range(0, static_cast<int>(spawnCenterPos_.size()));
-    const Vec3 half = spawnAreaSize_.at(area);
+    const int area = Random::Range(0, static_cast<int>(spawnCenterPos.size()));
+    const Vec3 half = spawnAreaSize.at(area);
     const float x = Random::Range(-half.x, half.x);
     const float z = Random::Range(-half.z, half.z);
-    return spawnCenterPos_[area] + Vec3(x, 0, z);
+    return spawnCenterPos[area] + Vec3(x, 0, z);
 }
 
 Task RoomEntity::SpawnSafeBox() {
@@ -99,13 +99,13 @@ Task RoomEntity::SpawnSafeBox() {
     co_await Until([] { return PoolManager::Instance().HasPool(GameManager::SafeBoxName); });
 
     SceneObject& box = *PoolManager::Instance().Get(GameManager::SafeBoxName);
-    box.SetParent(cashRoot_).SetPosition(cashRoot_->Position()).SetRotation({});
-    safeBoxEntity_ = box.Get<RoleEntity>();
+    box.SetParent(cashRoot).SetPosition(cashRoot->Position()).SetRotation({});
+    safeBoxEntity = box.Get<RoleEntity>();
     safeBoxRow_.hp = SquadFirepower() * BaseData::BrickHealthRate();
 
     const bool isGuarded = Type == RoomType::BattleAndCash;
-    safeBoxEntity_->Init(safeBoxRow_, isGuarded ? Faction::None : Faction::Enemy, true);
-    if (!isGuarded) enemies_.push_back(safeBoxEntity_);
+    safeBoxEntity->Init(safeBoxRow_, isGuarded ? Faction::None : Faction::Enemy, true);
+    if (!isGuarded) enemies.push_back(safeBoxEntity);
     Scenery::ClearAround(box);
     --spawnsUnderWay_;
 }
@@ -115,10 +115,10 @@ void RoomEntity::SpawnPresident() {
     presidentPos_ = node.Position();
     const SceneObject& leader =
         Instantiate(GameManager::Instance().PresidentTemplate, presidentPos_, node.Rotation(), node);
-    presidentEntity_ = leader.Get<RoleEntity>();
-    Vantor::Tools::PlayTriggerAni(presidentEntity_->GetAnimator(), "Afraid");
+    presidentEntity = leader.Get<RoleEntity>();
+    Vantor::Tools::PlayTriggerAni(presidentEntity->GetAnimator(), "Afraid");
     if (const auto bar = leader.GetInChildren<HealthbarBehaviour>()) bar->Object().SetActive(false);
-    uiNodePresident_ = leader.GetInChildren<UiNodePresident>();
+    uiNodePresident = leader.GetInChildren<UiNodePresident>();
 }
 
 Routine RoomEntity::ArrestPresident() {
@@ -136,8 +136,8 @@ Routine RoomEntity::ArrestPresident() {
     if (Squad::Units().empty()) co_return;
 
     closest->Movement()->StopMoving(true);
-    Vantor::Tools::PlayTriggerAni(presidentEntity_->GetAnimator(), "Surrender");
-    if (uiNodePresident_) uiNodePresident_->ShowCaptureTip();
+    Vantor::Tools::PlayTriggerAni(presidentEntity->GetAnimator(), "Surrender");
+    if (uiNodePresident) uiNodePresident->ShowCaptureTip();
     co_await Seconds(kSurrenderTime);
     GameManager::Instance().OnLevelWin();
 }

@@ -39,17 +39,17 @@ std::vector<int> Shares::Bricks(int safes, int total, int fixedBricks) {
 }
 
 std::vector<int> Shares::Levels(int enemies, int capacity) {
-    const int bodies = std::min(enemies, capacity);
-    if (bodies <= 0) return {};
+    const int enemyCount = std::min(enemies, capacity);
+    if (enemyCount <= 0) return {};
     const int topLevel = std::min(CeilToInt(static_cast<float>(enemies) / static_cast<float>(capacity)), kHighestLevel);
-    int surplus = enemies - bodies;
-    std::vector<int> levels(bodies, 1);
-    for (int& level : levels) {
+    int surplus = enemies - enemyCount;
+    std::vector<int> enemyLevels(enemyCount, 1);
+    for (int& level : enemyLevels) {
         const int extra = std::min(topLevel - 1, surplus);
         level += extra;
         surplus -= extra;
     }
-    return levels;
+    return enemyLevels;
 }
 
 int Shares::SkillLevel(int copies) {

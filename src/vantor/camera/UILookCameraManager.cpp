@@ -6,14 +6,14 @@
 namespace Vantor::inline Common {
 
 void UILookCameraManager::AddUIToList(SceneObject& uiTrans) {
-    if (IndexOf(uiTransList_, uiTrans) < 0) uiTransList_.emplace_back(uiTrans);
+    if (IndexOf(uiTransList, uiTrans) < 0) uiTransList.emplace_back(uiTrans);
 }
 
 void UILookCameraManager::OnLateUpdate() {
-    if (!mainCamera_) mainCamera_ = Camera::Main();
-    if (!mainCamera_) return;
-    const SceneObject& mainCameraTrans = mainCamera_->Object();
-    for (auto widget = uiTransList_.rbegin(); widget != uiTransList_.rend(); ++widget) {
+    if (!mainCamera) mainCamera = Camera::Main();
+    if (!mainCamera) return;
+    const SceneObject& mainCameraTrans = mainCamera->Object();
+    for (auto widget = uiTransList.rbegin(); widget != uiTransList.rend(); ++widget) {
         if (*widget && (*widget)->IsActiveInHierarchy())
             (*widget)->SetRotation(LookRotation(mainCameraTrans.Forward()));
     }

@@ -16,8 +16,8 @@ public:
 private:
     void OnLateUpdate() override;
 
-    Ref<Camera> mainCamera_;
-    std::vector<Ref<SceneObject>> uiTransList_;
+    Ref<Camera> mainCamera;
+    std::vector<Ref<SceneObject>> uiTransList;
 };
 
 }  // namespace Vantor::inline Common

@@ -3,7 +3,7 @@
 #include "game/battle/entities/RoleEntity.h"
 
 void BunkerEntity::Init() {
-    roleEntity_ = Object().GetInParents<RoleEntity>();
+    roleEntity = Object().GetInParents<RoleEntity>();
     row_ = {.hp = bunkerHealth};
-    roleEntity_->Init(row_, Faction::None, true);
+    roleEntity->Init(row_, Faction::None, true);
 }

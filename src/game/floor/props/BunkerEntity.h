@@ -18,6 +18,6 @@ public:
     void Init();
 
 private:
-    Ref<RoleEntity> roleEntity_;
+    Ref<RoleEntity> roleEntity;
     Units_Entity row_;
 };
