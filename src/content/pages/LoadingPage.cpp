@@ -6,7 +6,7 @@
 void BuildLoadingPage(SceneObject& root) {
     Sheet(root, "Backdrop", kFullBleed, Theme::kPage);
     // As wide as the page, whatever its shape: the picture has no side edges to show.
-    Stretched(root, "KeyArt", "Scene/Loading", Between(Align::kLeft, Align::kRight, {0, -520, 0, -780}));
+    Picture(root, "KeyArt", "Scene/Loading", Between(Align::kLeft, Align::kRight, {0, -850, 0, -1150}));
 
     SceneObject& logo = Node(root, "Logo", Centered({660, 487}, {0, 660}));
     PopIn(logo, 0.1F);

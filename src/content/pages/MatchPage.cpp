@@ -31,8 +31,7 @@ void AddGround(SceneObject& side, const SideLook& look) {
     if (look.sign > 0) slant.SetLocalScale({1, -1, 1});
     Image& ground = Sheet(slant, "Ground", At(Align::kTop, {}, kHalfSize), look.ground);
     Stretched(ground, "Light", "Kit/Fade", DockTop(520), look.light.WithAlpha(0.75F));
-    Sheet(ground, "Seam", DockTop(10), Theme::kInk);
-    Sheet(ground, "Trim", DockTop(10, 10), kWhite);
+    Stretched(ground, "Seam", "Scene/Seam", DockTop(48, -24));
 }
 
 UI_PlayerInfo& AddName(SceneObject& side, const SideLook& look) {

@@ -11,9 +11,10 @@
 namespace {
 
 constexpr Vec2 kBannerSize{900, 590};
-constexpr Vec2 kBannerPlace{0, 540};
+constexpr Vec2 kBannerPlace{0, 470};
+constexpr Vec2 kButtonSize{560, 170};
 constexpr float kWindowWidth = 900;
-constexpr float kWindowTop = 240;  ///< Above the middle of the page.
+constexpr float kWindowTop = 170;  ///< Above the middle of the page.
 constexpr float kOpponentHeight = 290;
 constexpr float kLootHeight = 430;
 
@@ -45,9 +46,9 @@ SceneObject& AddFrame(ResultPopup& popup, const Outcome& outcome, float windowHe
     SceneObject& window = Panel(root, "Window", underTheBanner, Theme::kPage).Object();
     PopIn(window, 0.3F);
 
-    const Spot underTheWindow = Centered({560, 170}, {0, kWindowTop - windowHeight - 150});
+    const Spot underTheWindow = Centered(kButtonSize, {0, kWindowTop - windowHeight - 150});
     SceneObject& exit = Node(root, "Exit", underTheWindow);
-    popup.m_btnContinue = TextButton(exit, "Continue", "Continue", Centered({560, 170}), outcome.button);
+    popup.m_btnContinue = TextButton(exit, "Continue", "Continue", Centered(kButtonSize), outcome.button);
     PopIn(exit, 1.1F);
     Breathe(*popup.m_btnContinue, 0.04F);
 
@@ -74,7 +75,7 @@ SceneObject& AddLootRow(SceneObject& window, const char* caption) {
 Text& AddLoot(SceneObject& row, const char* name, const char* icon) {
     const float delay = 0.55F + 0.18F * static_cast<float>(row.ChildCount());
     Image& tile = Plate(row, name, Sized(256, 280));
-    Picture(tile, "Glow", "Kit/Glow", At(Align::kTop, {0, 0}, Vec2(220)), kWhite.WithAlpha(0.45F));
+    Picture(tile, "Glow", "Kit/Glow", At(Align::kTop, {}, Vec2(220)), kWhite.WithAlpha(0.45F));
     Picture(tile, "Icon", icon, At(Align::kTop, {0, -28}, Vec2(150)));
     PopIn(tile, delay).Sound("coin", 0.6F);
     return Label(Well(tile, "Foot", DockBottom(76, 18, 18)), "Amount", "0", Fill({8, 0, 8, 0}), Theme::Type(58));

@@ -21,7 +21,7 @@ void Confetti(Holder page) {
         SceneObject& piece = Stretched(shower, "Piece", "", start, kColors[i % kColors.size()]).Object();
         const float seconds = random.Range(3.0F, 5.5F);
         AddFeedback(piece)
-            .Wait(random.Range(0.0F, 1.5F))
+            .Wait(random.Range(0.0F, 2.5F))
             .Move(piece, Vec3(), {random.Range(-220.0F, 220.0F), -kFall, 0}, seconds, Ease::Linear)
             .Turn(piece, Vec3(), {random.Range(900.0F, 1800.0F), 0, random.Range(-700.0F, 700.0F)}, seconds,
                   Ease::Linear)
