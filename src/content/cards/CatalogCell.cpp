@@ -23,6 +23,10 @@ void AddCard(UI_CardCatalogCell& cell) {
     cell.m_imgRarityBg = face.frame;
     cell.m_imgCard = face.art;
     cell.m_btnShowPopup = face.root.Add<Button>();
+    // Keeps the level readable over busy art.
+    Stretched(face.root, "Shadow", "Kit/Fade", DockBottom(96, 12, 12), Theme::kInk.WithAlpha(0.85F))
+        .Object()
+        .SetLocalScale({1, -1, 1});
     AddLock(cell, face.root);
     cell.m_txtName = Label(face.root, "Name", "", DockTop(48, 10, 12), Theme::Type(38));
     cell.m_txtLevel = Label(face.root, "Level", "", DockBottom(54, 10, 12), Theme::Type(44));
@@ -44,7 +48,7 @@ void AddProgress(UI_CardCatalogCell& cell) {
 
 void AddSwapArrow(UI_CardCatalogCell& cell) {
     SceneObject& arrow = Node(cell, "SwapArrow", Around(Align::kBottom, {0, -56}, Vec2(104)));
-    Bob(Picture(arrow, "Icon", "Icon/ArrowUp"), 18);
+    Bob(Picture(arrow, "Icon", "Icon/Swap"), 14);
     cell.m_arrow = Hidden(arrow);
 }
 

@@ -21,6 +21,7 @@ constexpr int kMostFeaturedUnits = 4;
 void BuildRewardNode(SceneObject& root) {
     auto& node = Put(root, Sized(kRewardsWidth, kRewardHeight)).Add<UI_TrophyRewardCell>();
     Image& banner = Stretched(root, "Banner", "Kit/Blank", Fill({0, 18, 0, 18}));
+    banner.borderScale = 1.7F;
     node.img_bg = banner;
     Picture(banner, "Glow", "Kit/Glow", Around(Align::kLeft, {130, 0}, Vec2(230)), kWhite.WithAlpha(0.45F));
     node.img_reward = Picture(banner, "Reward", "", Around(Align::kLeft, {130, 4}, Vec2(170)));
@@ -43,7 +44,7 @@ void AddFeaturedUnit(Holder row) {
     Image& frame = Picture(row, "Unit", "", Centered(CardSize(136)));
     auto& cell = frame.Object().Add<UI_TrophyUnitsCell>();
     cell.img_rarity = frame;
-    cell.img_unit = Picture(frame, "Figure", "", Centered(Vec2(140)));
+    cell.img_unit = Picture(frame, "Figure", "", Centered(Vec2(124)));
     cell.text_level = Label(frame, "Level", "", DockBottom(40, 4), Theme::kSmall);
 }
 

@@ -26,6 +26,7 @@ public:
     Ref<SceneObject> m_collectionCards;  ///< Laid out last-first, with at least one cell to copy.
     Ref<SceneObject> m_chooseBg;         ///< Shown while the player picks the deck card to replace.
     Ref<SceneObject> m_switchTip;
+    RoutineHandle m_hideTipRoutine;  ///< For whoever starts `DelayHideTip`.
 
     const Cells& BattleCardCells() const { return m_BattleCardCells; }
     const Cells& CollectionCardCells() const { return m_CollectionCardCells; }
