@@ -78,7 +78,7 @@ void AddPages(SceneObject& canvas) {
     AddPage(canvas, "RankPage", BuildRankPage, Starts::Hidden);
     AddPage(canvas, "TopBar", BuildTopBar);
     AddPage(canvas, "TabBar", BuildTabBar);
-    AddTutorialOverlay(canvas);
+    AddTutorialOverlay(canvas, /*lineLift=*/40);
     AddPage(canvas, "CardDetailPopup", BuildCardDetailPopup, Starts::Hidden);
     AddPage(canvas, "TrophyRoad", BuildTrophyRoad, Starts::Hidden);
     AddPage(canvas, "ProfilePopup", BuildProfilePopup, Starts::Hidden);

@@ -40,7 +40,7 @@ void AddManagers(SceneObject& scene) {
 View_GamePage& AddPages(SceneObject& canvas) {
     const SceneObject& hud = AddPage(canvas, "Hud", BuildHud);
     AddPage(canvas, "Tips", BuildTips, Starts::Hidden);
-    AddTutorialOverlay(canvas);
+    AddTutorialOverlay(canvas, /*lineLift=*/-90);
     AddPage(canvas, "SettingPage", BuildSettingPage, Starts::Hidden);
     AddPage(canvas, "MatchPage", BuildMatchPage);
     AddPage(canvas, "WinPopup", BuildWinPopup, Starts::Hidden);

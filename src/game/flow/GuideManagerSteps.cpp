@@ -25,6 +25,14 @@ UI_KingCardCell& CardInfo() {
     return *Vantor::UIManager::GetPage<View_GamePage>()->CardInfo();
 }
 
+/// A room beside the squad's lies partly off a narrow screen, and the view cannot be dragged on the first floor.
+Vec3 KeptInView(Vec3 place, const View_TutorialPage& page) {
+    constexpr float kMargin = 0.6F * kWideHole;
+    const Vec2 margin(kMargin * page.Object().WorldScale().x);
+    const Rect view = page.Get<UiRect>()->ScreenRect();
+    return {glm::clamp(Vec2(place), view.min + margin, view.max - margin), 0};
+}
+
 /// The board is left alone under the player's finger, which may be holding one of its cards.
 bool IsOver(const DragLesson& lesson) {
     if (!IsPreparing() || lesson.IsLearnt()) return true;
@@ -49,7 +57,7 @@ GuideManager::Step GuideManager::AskForBattle(const std::string& text, float hei
 }
 
 GuideManager::Step GuideManager::AskForRoom(const std::string& text, float height, int room) {
-    const auto place = [=] { return RoomPlace(room); };
+    const auto place = [this, room] { return KeptInView(RoomPlace(room), *m_tutorialPage); };
     return AskForTap({text, height}, {.target = place, .radius = kWideHole, .isFromAbove = false},
                      [=] { return !IsOnOffer(room); });
 }
