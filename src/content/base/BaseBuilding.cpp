@@ -17,19 +17,29 @@ using BaseLayout::kPlotSize;
 
 namespace {
 
-constexpr Vec3 kSignAtRest{0, 0, -kPlotSize.y / 2 - 1.5F};
-/// From the sign's foot to the top of its price.
-constexpr float kSignHeight = 17;
+constexpr Vec3 kSignAtRest{-10, 2, -6.5F};
+/// The price's bubble: how far up the screen from the sign's foot, and how wide a tap on it may fall.
+constexpr float kPriceRise = 9;
+constexpr float kPriceRadius = 6.5F;
 constexpr float kAerialSecondsPerTurn = 7;
 
-void VacantLot(MeshBuilder& m) {
+void VacantLot(MeshBuilder& m, Color tent) {
     Masonry::Solid(m, {{}, {kPlotSize.x - 4, 0.1F, kPlotSize.y - 4}}, kSand);
-    BaseProps::Tent(m, At(-5, 0, 4).Turned(0, -12, 0), kOlive);
+    BaseProps::Tent(m, At(-5, 0, 4).Turned(0, -12, 0), tent);
     BaseProps::Crates(m, At(6, 0, 5).Turned(0, 15, 0));
     BaseProps::Barrel(m, {8.4F, 0, 2}, kRoyal);
     m.Sides(7).Faceted().Paint(kSand.Darker(0.12F)).Cone({4, 1.1F, -4}, 3.2F, 2.2F, 0.5F);
     m.Paint(kWood).Repeat(3, {0.2F, 0.4F, 0.1F}, [&] { m.Box(At(-5, 0.3F, -5).Turned(0, 20, 0), {6, 0.3F, 1.8F}); });
     m.MirrorX([&] { m.MirrorZ([&] { BaseProps::TrafficCone(m, {10.4F, 0, 9.4F}); }); });
+}
+
+/// No two neighbours look alike.
+SceneObject& AddVacantLot(SceneObject& building) {
+    constexpr std::array kTents{kRoyal, kTile, kOlive, kTeal};
+    const int index = building.SiblingIndex();
+    const auto recipe = [&](MeshBuilder& m) { VacantLot(m, kTents.at(index)); };
+    SceneObject& lot = AddModel(building, "VacantLot", CachedMesh(Formatted("Base/Lot{}", index), recipe)).Object();
+    return lot.SetLocalScale({index % 2 == 0 ? -1 : 1, 1, index == 3 ? -1 : 1});
 }
 
 void Scaffolding(MeshBuilder& m, Bounds around) {
@@ -47,21 +57,22 @@ void Scaffolding(MeshBuilder& m, Bounds around) {
 /// What is to come, as a pale ghost a little larger than the real thing.
 void AddBlueprint(SceneObject& works, const MeshPtr& mesh) {
     constexpr float kSwell = 1.015F;
-    const MaterialPtr glass = Material::Transparent(kWhite.WithAlpha(0.4F));
+    const MaterialPtr glass = Material::Transparent(kWhite.WithAlpha(0.32F));
     glass->wash = {0.35F, 0.85F, 1.3F, 1};
     MeshRenderer& ghost = AddModel(works, "Blueprint", mesh, glass);
     ghost.castShadows = false;
     ghost.Object().SetLocalScale(kSwell).SetLocalPosition(mesh->bounds.Center() * (1 - kSwell));
 }
 
-/// Only the level under construction has these, so nothing else stands in the way of a tap.
-SceneObject& AddWorks(SceneObject& model, const std::string& key, const MeshPtr& mesh, float signHeight) {
+/// They take the tap, on the plot, the model or the price. No finished building has any to stand in their way.
+SceneObject& AddWorks(SceneObject& model, const std::string& key, const MeshPtr& mesh, Vec3 sign) {
     SceneObject& works = model.AddChild("Works");
     AddBlueprint(works, mesh);
     AddModel(works, "Scaffolding",
              CachedMesh(key + "/Scaffolding", [&](MeshBuilder& m) { Scaffolding(m, mesh->bounds); }));
-    const float height = signHeight + kSignHeight;
-    works.Add<BoxCollider>(Vec3(kPlotSize.x, height, kPlotSize.y), kUp * (height / 2));
+    works.Add<BoxCollider>(Vec3(kPlotSize.x, 1, kPlotSize.y));
+    works.Add<BoxCollider>(mesh->bounds.Size(), mesh->bounds.Center());
+    works.AddChild("PriceSpot", sign + BaseLayout::ViewFacing() * kUp * kPriceRise).Add<SphereCollider>(kPriceRadius);
     return works;
 }
 
@@ -101,6 +112,14 @@ void AddEffects(ConstructionSite& site, Bounds bounds) {
                           .Sound("ui_efx_upgrade");
 }
 
+/// On top of the works, but never so high or so far out that the banner or the screen's edge would hide the price.
+Vec3 SignPlaceFor(Bounds works) {
+    constexpr float kHighest = 12;
+    constexpr float kWidest = 4;
+    if (works.min.y > kHighest - 1) return {0, 0, -kPlotSize.y / 3};
+    return {Clamp(works.Center().x, -kWidest, kWidest), std::min(works.max.y, kHighest), works.Center().z};
+}
+
 ConstructionSite& AddLevel(SceneObject& levels, const std::string& building, const LevelDesign& design) {
     SceneObject& model = levels.AddChild(Formatted("Level{}", levels.ChildCount() + 1)).SetActive(false);
     const std::string key = Formatted("Base/{}/{}", building, model.Name());
@@ -112,9 +131,9 @@ ConstructionSite& AddLevel(SceneObject& levels, const std::string& building, con
     site.mask = model.AddChild(Main_Building::mask, kUp * bounds.min.y);
     AddModel(*site.mask, "Rising", rising).Object().SetLocalPosition(-kUp * bounds.min.y);
 
-    site.signOverWorks = bounds.Center();
+    site.signOverWorks = SignPlaceFor(bounds);
     site.signAtRest = kSignAtRest;
-    site.works = AddWorks(model, key, rising, site.signOverWorks.y);
+    site.works = AddWorks(model, key, rising, site.signOverWorks);
     site.fittings = AddFittings(model, key, design);
     AddEffects(site, bounds);
     return site;
@@ -125,7 +144,7 @@ ConstructionSite& AddLevel(SceneObject& levels, const std::string& building, con
 void BuildBaseBuilding(SceneObject& root, const BuildingDesign& design) {
     auto& building = root.Add<Main_Building>();
     building.buildingNode = root.AddChild("Levels");
-    SceneObject& vacantLot = AddModel(root, "VacantLot", CachedMesh("Base/VacantLot", VacantLot)).Object();
+    SceneObject& vacantLot = AddVacantLot(root);
     SceneObject& sign = root.AddChild("Sign", kSignAtRest);
     building.uiNode = AddBuildingSign(sign, 0, BaseLayout::kUnitSize);
 

@@ -9,6 +9,7 @@
 namespace BaseLayout {
 
 inline constexpr float kViewYaw = -22;
+inline constexpr float kViewPitch = 44;
 /// The world length of a canvas unit in the overview.
 inline constexpr float kUnitSize = 0.072F;
 inline constexpr float kRoadWidth = 9;
@@ -22,5 +23,10 @@ inline constexpr std::array<Vec3, 4> kPlots{
 inline constexpr Vec3 kHelipad{-17, kKerb, -19};
 inline constexpr Vec3 kCage{15, kKerb, -32};
 inline constexpr Vec3 kCarPark{15.5F, kKerb, 41};
+
+/// The way that every camera of the base looks.
+inline Quat ViewFacing() {
+    return Euler(kViewPitch, kViewYaw, 0);
+}
 
 }  // namespace BaseLayout

@@ -53,7 +53,7 @@ void BuildPrisoner(SceneObject& root) {
     prisoner.m_tsModel = figure.root;
     prisoner.m_ani = figure.animator;
 
-    auto& tag = Row(WorldCanvas(root, "Tag", kUp * 7.4F, {300, 44}, BaseLayout::kUnitSize), 4);
+    auto& tag = Row(WorldCanvas(root, "Tag", kUp * 8.6F, {300, 44}, BaseLayout::kUnitSize), 4);
     prisoner.m_imgAvatar = Picture(tag, "Avatar", "", Sized(44, 44));
     prisoner.m_txtName = InlineLabel(tag, "Name", "", Theme::kSmallestText);
 }

@@ -58,7 +58,7 @@ void Pavement(MeshBuilder& m, Vec3 centre, Vec2 size) {
 void Helipad(MeshBuilder& m) {
     Pavement(m, kHelipad, Vec2(22));
     m.Group(kHelipad, [&] {
-        m.Sides(28).Paint(kNavy.Lighter(0.12F)).Disc({0, 0.03F, 0}, 10).Paint(kYellow).Ring({0, 0.06F, 0}, 8.4F, 9.2F);
+        m.Sides(28).Paint(kSteel.Lighter(0.12F)).Disc({0, 0.03F, 0}, 10).Paint(kYellow).Ring({0, 0.06F, 0}, 8.4F, 9.2F);
         m.Paint(kPlaster).Plane({0, 0.06F, 0}, {4, 1.4F}).MirrorX([&] { m.Plane({2.6F, 0.06F, 0}, {1.4F, 8}); });
         m.Sides(6).Glow(kOrange).Around(4, [&] { m.Dome({9.6F, 0, 9.6F}, 0.6F); });
     });

@@ -10,11 +10,11 @@ using namespace BasePalette;
 
 namespace {
 
-constexpr float kHeading = 115;
+constexpr float kHeading = 88;
 
 void Fuselage(MeshBuilder& m) {
-    m.Sides(12).Gradient(kNavy, kRoyal).Sphere(At(0, 3.3F, 0.4F).Scaled(1, 1, 1.7F), 2.4F);
-    m.Gradient(kGlass.Darker(0.1F), kPlaster).Sphere(At(0, 3.75F, 2.3F).Scaled(1, 0.9F, 1.15F), 1.85F);
+    m.Sides(12).Gradient(kRoyal.Darker(0.2F), kRoyal.Lighter(0.1F)).Sphere(At(0, 3.3F, 0.4F).Scaled(1, 1, 1.7F), 2.4F);
+    m.Gradient(kGlass.Darker(0.1F), kGlass.Lighter(0.5F)).Sphere(At(0, 3.75F, 2.3F).Scaled(1, 0.9F, 1.15F), 1.85F);
     Masonry::Solid(m, {{0, 5, -0.7F}, {2.2F, 1.2F, 3.6F}}, kPlaster, 0.4F);
     m.Sides(8).Paint(kRoyal).Cone(At(0, 4, -5.6F).Turned(-86, 0, 0), 1.1F, 6, 0.45F);
     m.Paint(kYellow).Box(At(0, 5.1F, -8.6F).Turned(-25, 0, 0), {0.35F, 3, 1.4F}).Box({0, 4.2F, -7}, {3.6F, 0.25F, 1});
@@ -27,8 +27,8 @@ void Fuselage(MeshBuilder& m) {
 
 void Blades(MeshBuilder& m) {
     m.Sides(8).Paint(kYellow).Dome({}, 0.7F).Around(4, [&] {
-        m.Paint(kIron).Box({0, 0, 3.5F}, {0.9F, 0.14F, 6.4F});
-        m.Paint(kYellow).Box({0, 0, 7.2F}, {0.9F, 0.14F, 1});
+        m.Paint(kIron).Box({0, 0, 3.5F}, {0.7F, 0.14F, 6.4F});
+        m.Paint(kYellow).Box({0, 0, 7.2F}, {0.7F, 0.14F, 1});
     });
 }
 
@@ -62,7 +62,7 @@ ParticleStyle Downwash() {
 }  // namespace
 
 Animator& AddHelicopter(SceneObject& parent, Vec3 place) {
-    SceneObject& root = parent.AddChild("Helicopter", place).SetLocalRotation(Yaw(kHeading));
+    SceneObject& root = parent.AddChild("Helicopter", place).SetLocalRotation(Yaw(kHeading)).SetLocalScale(1.12F);
     SceneObject& craft = AddModel(root, "Craft", CachedMesh("Base/Fuselage", Fuselage)).Object();
     AddRotor(craft, "Rotor", {0, 7, 0}, 4);
     AddRotor(craft, "TailRotor", {0.4F, 5.4F, -8.7F}, 0.8F)

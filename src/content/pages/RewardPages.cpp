@@ -11,7 +11,8 @@
 namespace {
 
 constexpr float kCellWidth = 236;
-constexpr Color kBackdrop = Theme::kDim.WithAlpha(0.92F);
+/// The unlock popup leaves the base in view for this long, while the new building is cheered.
+constexpr float kUnlockDelay = 0.8F;
 
 /// Lies over a page's close button.
 SceneObject& ContinueHint(SceneObject& root) {
@@ -53,7 +54,7 @@ void BuildRewardCell(SceneObject& root) {
 
 void BuildRewardPage(SceneObject& root) {
     auto& page = root.Add<View_RewardPage>();
-    Sheet(root, "Dim", kFullBleed, kBackdrop);
+    Sheet(root, "Backdrop", kFullBleed, Theme::kWell);
     Sunburst(root, Centered(Vec2(900), {0, 250}), Theme::kGoldText.WithAlpha(0.55F));
     SceneObject& pack = Picture(root, "Pack", "Icon/CardPackEpic", Centered(Vec2(380), {0, 250})).Object();
     Bob(pack);
@@ -74,7 +75,7 @@ void BuildRewardPage(SceneObject& root) {
 
 void BuildHeroUnlockPopup(SceneObject& root) {
     auto& page = root.Add<View_HeroUnlockPopup>();
-    Sheet(root, "Dim", kFullBleed, kBackdrop);
+    Sheet(root, "Backdrop", kFullBleed, Theme::kWell);
     Sunburst(root, Centered(Vec2(1100), {0, 110}), Theme::kGoldText.WithAlpha(0.7F));
     Confetti(root);
     SceneObject& title = Headline(root, "New unit!");
@@ -83,12 +84,16 @@ void BuildHeroUnlockPopup(SceneObject& root) {
     card.frame.sprite = SpriteLibrary::Named("CardFrame/RewardCardWhite");
     page.m_imgIcon = card.art;
     page.m_txtName = Label(root, "Name", "", Centered({900, 120}, {0, -250}), Theme::kTitle);
-    Label(root, "Note", "has joined your squad", Centered({900, 60}, {0, -340}), Theme::kBody, Theme::kSoftText);
+    Label(root, "Note", "has joined your collection", Centered({900, 60}, {0, -340}), Theme::kBody, Theme::kSoftText);
     ContinueHint(root);
     page.m_btnCloseBg = Hotspot(root, "Close").Object();
 
     page.m_FxShow = AddFeedback(root)
-                        .Fade(root, 0, 1, 0.3F)
+                        .Activate(*page.m_btnCloseBg, false)
+                        .Fade(root, 0, 0, 0)
+                        .Wait(kUnlockDelay)
+                        .Activate(*page.m_btnCloseBg)
+                        .Fade(root, 0, 1, 0.2F)
                         .Scale(title, 0.3F, 1, 0.35F, Ease::OutBack)
                         .Scale(card.root, 0, 1, 0.5F, Ease::OutBack)
                         .Turn(card.root, Vec3(0, 0, 200), Vec3(), 0.5F, Ease::OutCubic)

@@ -30,15 +30,14 @@
 
 namespace {
 
-constexpr float kViewPitch = 44;
 constexpr float kFieldOfView = 30;
 
-VirtualCamera& AddView(SceneObject& rig, std::string name, Vec3 focus, float distance) {
-    const Quat facing = Euler(kViewPitch, BaseLayout::kViewYaw, 0);
+VirtualCamera& AddView(SceneObject& rig, std::string name, Vec3 focus, float distance, float blendSeconds) {
+    const Quat facing = BaseLayout::ViewFacing();
     SceneObject& view = rig.AddChild(std::move(name), focus - facing * kForward * distance).SetLocalRotation(facing);
     auto& camera = view.Add<VirtualCamera>();
     camera.fieldOfView = kFieldOfView;
-    camera.blendSeconds = 0.5F;
+    camera.blendSeconds = blendSeconds;
     return camera;
 }
 
@@ -52,9 +51,10 @@ void AddCameras(SceneObject& scene) {
 
     SceneObject& rig = scene.AddChild("Views");
     auto& controller = rig.Add<CameraController_New>();
-    controller.battleCamera = AddView(rig, "Overview", {0, 0, 2}, 262);
+    // It draws back slowly, so that a finished building has its moment.
+    controller.battleCamera = AddView(rig, "Overview", {0, 0, 2}, 262, 1.1F);
     for (const Vec3& plot : BaseLayout::kPlots) {
-        controller.mainBuildingCameras.emplace_back(AddView(rig, "CloseUp", plot + kUp * 6.0F, 150));
+        controller.mainBuildingCameras.emplace_back(AddView(rig, "CloseUp", plot + kUp * 6.0F, 140, 0.45F));
     }
 }
 

@@ -43,8 +43,11 @@ void Workshop(MeshBuilder& m) {
     Walls(m, kShop, kOrange);
     Band(m, kShop, 0.5F, 1, kIron);
     Windows(m, kShop, 3.3F, 3, 3, kIron);
+    // A saw-tooth roof, with its skylights to the front.
     m.Repeat(3, kForward * 3.5F, [&] {
-        m.Paint(kSteel.Lighter(0.3F)).Wedge(kShop.Top() + Vec3(0, 1, -3.5F), {9.5F, 2, 3.5F});
+        const Vec3 tooth = kShop.Top() + Vec3(0, 0.9F, -3.5F);
+        m.Paint(kSteel).Wedge(Placement(tooth).Turned(0, 180, 0), {9.2F, 1.8F, 3.5F});
+        m.Paint(kGlass).Box(tooth - kForward * 1.75F, {8.2F, 1.2F, 0.15F});
     });
 }
 
