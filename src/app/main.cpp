@@ -1,13 +1,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/AssembleGame.h"
 #include "app/CommandLine.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/SoundManager.h"
+#include "app/WindowedGame.h"
 #include "engine/core/Errors.h"
-#include "engine/host/Window.h"
-#include "engine/scene/World.h"
 
 namespace {
 
@@ -24,14 +20,7 @@ std::filesystem::path UsualSaveFolder() {
 
 void Play(GameOptions options) {
     if (options.saveDir.empty()) options.saveDir = UsualSaveFolder();
-
-    std::optional<Window> window;  // Opened once the game is known to start, but closed after the world.
-    World world;
-    AssembleGame(options);
-    window.emplace("Top Floor", options.size);
-    window->SetIcon(AssetPaths::Built() / "sprites/Scene/AppIcon.png");
-    Service<SoundManager>().SetDevice(AudioDevice::OpenSpeakers());
-    window->Run();
+    WindowedGame(options).GetWindow().Run();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr Vec2 kFirstPull{0, 0.05F};
 }  // namespace
 
 void Driver::Step() {
+    beforeFrame.Emit();
     World::Current().Step(frameSeconds_);
     onFrame.Emit();
 }

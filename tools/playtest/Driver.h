@@ -19,6 +19,7 @@ public:
     explicit Driver(int framesPerSecond = kUsualFrameRate)
         : frameSeconds_(1.0F / static_cast<float>(framesPerSecond)) {}
 
+    Signal<> beforeFrame;
     /// After every frame. A listener may throw to end the run.
     Signal<> onFrame;
 

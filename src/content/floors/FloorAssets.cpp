@@ -22,7 +22,9 @@ bool SuitsTutorial(const FloorPlan& plan) {
     return std::ranges::count_if(kSides, [&](Side side) { return plan.HasDoor(plan.rooms[1].cell, side); }) == 3;
 }
 
-FloorPlan LoadPlan(const std::filesystem::path& folder, const Floor_Entity& row) {
+}  // namespace
+
+FloorPlan LoadFloorPlan(const std::filesystem::path& folder, const Floor_Entity& row) {
     const std::string path = (folder / (row.model + ".plan")).string();
     std::ifstream file(path);
     if (!file) throw FatalError(fmt::format("{}: cannot be read, but floor {} of Floor.csv names it", path, row.id));
@@ -36,11 +38,9 @@ FloorPlan LoadPlan(const std::filesystem::path& folder, const Floor_Entity& row)
     return plan;
 }
 
-}  // namespace
-
 void RegisterFloors(AssetCatalogue& catalogue, const std::filesystem::path& folder) {
     for (const Floor_Entity& row : Service<TableSet>().floor) {
-        const FloorPlan plan = LoadPlan(folder, row);
+        const FloorPlan plan = LoadFloorPlan(folder, row);
         const std::string address = BuildingManager::FloorAddress(row.model);
         if (catalogue.Contains(address)) continue;  // Rows of several pools may share a plan.
         catalogue.AddTemplate(address, {}, Template(row.model, [plan](SceneObject& root) { BuildFloor(root, plan); }));

@@ -113,12 +113,16 @@ void Window::Run() {
             SDL_WaitEvent(nullptr);
             continue;
         }
-        World::Current().Step(pacer.FrameSeconds());
-        ApplyWishes();
-        Service<Renderer>().Render(origin_);
-        SDL_GL_SwapWindow(window_.get());
+        ShowFrame(pacer.FrameSeconds());
         pacer.WaitForNextFrame(Service<Display>().targetFrameRate);
     }
+}
+
+void Window::ShowFrame(float realSeconds) {
+    World::Current().Step(realSeconds);
+    ApplyWishes();
+    Service<Renderer>().Render(origin_);
+    SDL_GL_SwapWindow(window_.get());
 }
 
 bool Window::HandleEvents() {

@@ -21,6 +21,8 @@ public:
 
     /// Runs and shows frames of the current world until the player closes the window.
     void Run();
+    /// Runs and shows one frame.
+    void ShowFrame(float realSeconds);
 
 private:
     struct VideoSystem {

@@ -1,0 +1,84 @@
+#include "bench/DrawnFrames.h"
+
+#include "bench/Allocations.h"
+#include "bench/BusiestFight.h"
+#include "bench/HomeTour.h"
+#include "bench/ReferenceFrame.h"
+#include "bench/Saves.h"
+#include "bench/Timing.h"
+#include "engine/core/Screen.h"
+#include "engine/host/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+constexpr int kTimedFrames = 90;
+/// In which sprites are uploaded and shaders compiled.
+constexpr int kWarmUpFrames = 3;
+constexpr float kSettleSeconds = 5;
+constexpr int kIdleFrames = 600;
+/// Of the idle frames, one in so many is drawn.
+constexpr int kDrawnEvery = 20;
+
+/// Draws the game's frames, and keeps count of what they cost.
+class FrameMeter {
+public:
+    FrameMeter(Driver& driver, Figures& figures) : driver_(driver), figures_(figures) {}
+
+    void RunFrame() {
+        driver_.Step();
+        Service<Renderer>().RenderAndWait();
+        figures_.drawCalls = std::max(figures_.drawCalls, Service<Renderer>().DrawCalls());
+    }
+
+    /// The game's frames take turns with the reference, so that a busy machine slows both alike.
+    double MedianFrameMs() {
+        WarmUp();
+        Samples times;
+        for (int frame = 0; frame < kTimedFrames; ++frame) {
+            times.push_back(MillisecondsOf([this] { RunFrame(); }));
+            referenceTimes_.push_back(MillisecondsOf([this] { reference_.DrawAndWait(); }));
+        }
+        figures_.referenceFrameMs = Median(referenceTimes_);
+        return Median(times);
+    }
+
+    void CountIdleAllocations() {
+        driver_.Wait(kSettleSeconds);
+        WarmUp();
+        for (int frame = 0; frame < kIdleFrames; ++frame) {
+            const std::int64_t before = AllocationCount();
+            frame % kDrawnEvery == 0 ? RunFrame() : driver_.Step();
+            figures_.idleAllocations = std::max(figures_.idleAllocations, static_cast<int>(AllocationCount() - before));
+        }
+    }
+
+private:
+    void WarmUp() {
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
+    }
+
+    Driver& driver_;
+    Figures& figures_;
+    ReferenceFrame reference_{Screen::Size()};
+    Samples referenceTimes_;
+};
+
+}  // namespace
+
+void MeasureDrawnFrames(const GameOptions& options, Figures& figures) {
+    OffscreenContext::MakeCurrent();
+    PlayAsVeteran(options, [&](Driver& driver) {
+        FrameMeter meter(driver, figures);
+        meter.CountIdleAllocations();
+        figures.homeFrameMs = meter.MedianFrameMs();
+        TourHomePages(driver, [&] { meter.RunFrame(); });
+
+        BusiestFight::Prepare(driver);
+        meter.CountIdleAllocations();
+        BusiestFight::Begin(driver);
+        figures.fightFrameMs = meter.MedianFrameMs();
+        BusiestFight::RequireFullCast();
+    });
+}
