@@ -44,7 +44,10 @@ void RaidTest::StartRaid(Site site) {
             row.brick = Repeated(site.bricks, site.floors);
             row.gold = Repeated(kGoldPerFloor, site.floors);
         }
-        for (AIDifficulty_Entity& row : tables.aiDifficulty.Data) row.atk_rate = 1e-4F;
+        for (AIDifficulty_Entity& row : tables.aiDifficulty.Data) {
+            row.atk_rate = site.enemyAttack;
+            row.hp_rate = site.enemyHealth;
+        }
         for (int id = CardIds::kShield; id <= CardIds::kRobber; ++id) GameData::UnlockCard(id);
     });
 }
@@ -52,6 +55,7 @@ void RaidTest::StartRaid(Site site) {
 void RaidTest::Deploy(const std::vector<int>& cardIds, int level) {
     NodeManager& board = NodeManager::Instance();
     for (std::size_t i = 0; i < cardIds.size(); ++i) {
+        if (cardIds[i] == 0) continue;
         LoopNodeEntity& slot = *board.LoopNodes.at(i);
         NodeEntity& card = *Instantiate(board.barrackTemplate, slot.BuildingParent).Get<NodeEntity>();
         card.InitBuilding(cardIds[i], Faction::Player, level);

@@ -11,7 +11,7 @@ class FloorEntity_New;
 class RoleEntity;
 class RoomEntity;
 
-/// A match in a building of the test's choice, against enemies that cannot hurt the squad.
+/// A match in a building of the test's choice, against enemies that cannot hurt the squad unless it says so.
 class RaidTest : public MatchTest {
 protected:
     /// The Floor row of the plan with four rooms: 0 leads to 1, and that to 2 and to the exit, 3.
@@ -23,12 +23,15 @@ protected:
         int enemies = 6;  ///< On each floor, as are the next two.
         int bricks = 20;
         int mysteries = 0;
+        float enemyAttack = 1e-4F;  ///< Of what the same soldier has in the squad, as is the next.
+        float enemyHealth = 0.5F;
     };
     static constexpr int kGoldPerFloor = 30;
 
     /// With a new save, in which the player owns every soldier.
     void StartRaid(Site site);
-    /// Puts these cards on the first slots and starts the battle. Returns once the camera rests on the first choice.
+    /// Puts these cards on the first slots, where 0 leaves one empty, and starts the battle.
+    /// Returns once the camera rests on the first choice.
     void Deploy(const std::vector<int>& cardIds = {CardIds::kAssault, CardIds::kShield}, int level = 3);
 
     /// Pans the camera as far as it takes, and taps the icon that leads there.

@@ -12,17 +12,13 @@
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
 #include "support/RaidTest.h"
+#include "support/SeedCount.h"
 
 namespace {
 
 constexpr int kPlans = 15;
 /// The line-up may have to place its kicker once in this many doors.
 constexpr int kDoorsPerPlacing = 50;
-
-int SeedCount() {
-    const char* wanted = std::getenv("TOPFLOOR_SEEDS");
-    return wanted ? ParseInt(wanted).value() : 1;
-}
 
 Ref<RoomEntity> RoomAt(Vec3 point) {
     const auto ground = Physics::Raycast({point + kUp, -kUp}, 2, LayerMask::Named({"Ground"}));
@@ -103,7 +99,7 @@ private:
 };
 
 TEST_P(EveryPlanTest, ASquadClearsEveryRoomInAnyOrder) {
-    for (int seed = 0; seed < SeedCount(); ++seed) {
+    for (int seed = 0; seed < SeedCount(1); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         EXPECT_NO_THROW(Run(seed));
     }

@@ -43,13 +43,15 @@ std::size_t Mixed(Numbers... numbers) {
 
 std::string MatchReport::ToJson() const {
     return Formatted(R"({{"match":{},"result":"{}","building":{},"floors":{},"rooms":{},)"
-                     R"("game_seconds":{:.1f},"cpu_seconds":{:.3f},"rss_mb":{:.1f}}})",
-                     match, result, building, floors, rooms, gameSeconds, cpuSeconds, rssMegabytes);
+                     R"("game_seconds":{:.1f},"cpu_seconds":{:.3f},"rss_mb":{:.1f},"standing":{},"tally":{}}})",
+                     match, result, building, floors, rooms, gameSeconds, cpuSeconds, rssMegabytes, standing.ToJson(),
+                     tally.ToJson());
 }
 
 std::optional<MatchReport> MatchWatch::Look() {
     if (!match_ && GameManager::IsInitialized()) Begin(GameManager::Instance());
     if (match_) CountRooms();
+    if (match_) tally_.Look();
     if (const std::size_t now = Progress(); std::exchange(progress_, now) != now)
         progressTime_ = Time::PreciseRealNow();
 
@@ -66,6 +68,8 @@ void MatchWatch::Begin(GameManager& match) {
     match_ = match;
     isReported_ = false;
     roomsByFloor_.clear();
+    standing_ = Standing::Now();
+    tally_ = {};
     startTime_ = Time::PreciseNow();
     startCpu_ = CpuSeconds();
 }
@@ -90,7 +94,9 @@ MatchReport MatchWatch::Report() const {
             .rooms = std::reduce(roomsByFloor_.begin(), roomsByFloor_.end()),
             .gameSeconds = Time::PreciseNow() - startTime_,
             .cpuSeconds = CpuSeconds() - startCpu_,
-            .rssMegabytes = ResidentMegabytes()};
+            .rssMegabytes = ResidentMegabytes(),
+            .standing = standing_,
+            .tally = tally_};
 }
 
 /// Made only of what cannot go round in circles, so that fidgeting is no progress.

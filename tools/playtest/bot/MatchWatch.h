@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "playtest/bot/RaidTally.h"
+#include "playtest/bot/Standing.h"
 
 class GameManager;
 
@@ -17,6 +19,8 @@ struct MatchReport {
     double gameSeconds = 0;
     double cpuSeconds = 0;
     double rssMegabytes = 0;
+    Standing standing;  ///< As the match began.
+    RaidTally tally;
 
     /// On one line.
     std::string ToJson() const;
@@ -30,6 +34,8 @@ public:
 
     /// Since a room, a recruit, a kill, a purchase or the like last moved the game on.
     float IdleSeconds() const;
+    /// Of the match under way, or the last one.
+    const RaidTally& Tally() const { return tally_; }
 
 private:
     void Begin(GameManager& match);
@@ -41,6 +47,8 @@ private:
     int matchCount_ = 0;
     bool isReported_ = false;
     std::vector<int> roomsByFloor_;
+    Standing standing_;
+    RaidTally tally_;
     double startTime_ = 0;
     double startCpu_ = 0;
 
