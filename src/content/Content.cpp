@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/base/Cage.h"
 #include "content/floors/FloorAssets.h"
+#include "content/reserve/Reserve.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/RaidScene.h"
@@ -37,6 +38,7 @@ void RegisterAssets(AssetCatalogue& catalogue) {
     RegisterAudioClips(catalogue);
     RegisterSoldiers(catalogue);
     catalogue.AddTemplate(Main_PlayerBase::kPrisonerAddress, {}, {"PresidentArrest", BuildPrisoner});
+    RegisterReserve(catalogue);
     RegisterFloors(catalogue, AssetPaths::Source() / "floors");
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/board/BottomBar.h"
 #include "content/cards/CardInfoPanel.h"
+#include "content/reserve/MatchControls.h"
 #include "content/widgets/Kit.h"
 #include "content/widgets/PlayerBadge.h"
 #include "engine/motion/Animator.h"
@@ -97,7 +98,7 @@ void BuildHud(SceneObject& root) {
     AddTopRow(root, hud);
     hud.PowerUI = ReadyPanel(root, hud.playerInfo);
     AddCountdown(root, hud);
-    hud.reverseBtnObj = Hidden(Node(root, "Reverse", At(Align::kRight, {-kEdge, 0}, Vec2(140))));
+    hud.reverseBtnObj = Instantiate(Template("Reverse", BuildReverseButton), root);
     hud.kingCardCell = CardInfoPanel(root, DockTop(kCardInfoHeight, kTopHeight, Theme::kMargin));
     AddBottomBar(hud);
     hud.m_fxBrick = BrickBurst(root, *hud.m_txtBrick);

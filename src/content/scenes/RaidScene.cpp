@@ -9,6 +9,8 @@
 #include "content/pages/Transitions.h"
 #include "content/pages/TutorialOverlay.h"
 #include "content/props/Safe.h"
+#include "content/reserve/SkillChoice.h"
+#include "content/reserve/SkillHand.h"
 #include "content/scenes/EnemyBuilding.h"
 #include "content/scenes/RaidCameras.h"
 #include "content/units/Leader.h"
@@ -33,6 +35,7 @@ void AddManagers(SceneObject& scene) {
     auto& manager = match.Add<GameManager>();
     manager.Unit_Furniture_SafeBox = SafeTemplate();
     manager.PresidentTemplate = LeaderTemplate();
+    manager.SkillAimTemplate = {"SkillAim", BuildSkillAim};
     match.AddChild("Highlight").SetActive(false);
 }
 
@@ -42,6 +45,7 @@ View_GamePage& AddPages(SceneObject& canvas) {
     AddPage(canvas, "Tips", BuildTips, Starts::Hidden);
     AddTutorialOverlay(canvas, /*lineLift=*/-90);
     AddPage(canvas, "SettingPage", BuildSettingPage, Starts::Hidden);
+    AddPage(canvas, "SkillChoice", BuildSkillChoice, Starts::Hidden);
     AddPage(canvas, "MatchPage", BuildMatchPage);
     AddPage(canvas, "WinPopup", BuildWinPopup, Starts::Hidden);
     AddPage(canvas, "LosePopup", BuildLosePopup, Starts::Hidden);

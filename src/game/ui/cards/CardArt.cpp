@@ -15,6 +15,10 @@ std::string CardArt::BondIconAddress(int cardId) {
     return Formatted("Assets/Arts/UI/Textures/IconBuff/{0}.png", cardId);
 }
 
+std::string CardArt::SkillIconAddress(const std::string& icon) {
+    return "Assets/Arts/UI/Textures/IconNodeSkill/" + icon + ".png";
+}
+
 void LoadSpriteInto(Ref<Image> image, const std::string& address, const char* errorPrefix) {
     const auto take = [image, address, errorPrefix](const Sprite* sprite) {
         if (sprite) {

@@ -12,6 +12,7 @@ namespace CardArt {
 
 std::string PortraitAddress(const Units_Entity& card);
 std::string BondIconAddress(int cardId);
+std::string SkillIconAddress(const std::string& icon);
 
 }  // namespace CardArt
 

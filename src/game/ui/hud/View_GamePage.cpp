@@ -1,10 +1,7 @@
 #include "game/ui/hud/View_GamePage.h"
 
 #include <cmath>
-#include <numeric>
-
 #include "engine/core/NumberText.h"
-#include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/ui/FlyingParticles.h"
@@ -25,6 +22,7 @@
 #include "vantor/pages/UIManager.h"
 #include "vantor/tools/ButtonTools.h"
 #include "vantor/tools/TimeTools.h"
+#include "vantor/tools/WeightedDraw.h"
 
 using Vantor::EventSystem;
 
@@ -157,10 +155,5 @@ int View_GamePage::DrawCard(const std::vector<int>& cards) {
 }
 
 int View_GamePage::GetRandomCardByWeight() const {
-    int left = Random::Range(0, std::reduce(weights_.begin(), weights_.end()));
-    for (int i = 0; i < std::ssize(weights_); ++i) {
-        left -= weights_[i];
-        if (left < 0) return i;
-    }
-    return 0;
+    return Vantor::DrawByWeight(weights_);
 }
