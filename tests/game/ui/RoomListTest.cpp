@@ -42,7 +42,8 @@ TEST_F(RoomListTest, LeadsTheSquadThroughAFloorAndUpTheStair) {
     AwaitChoice();
 
     // As a stair room it would send the squad up by itself once cleared.
-    Offer({Room(2), Retype(3, RoomType::Battle)}, Room(0));
+    Room(3).Type = RoomType::Battle;
+    Offer({Room(2), Room(3)}, Room(0));
     EXPECT_FALSE(player.Sees("Cell3"));
     Go("Cell2");
     AwaitState(Room(3), RoomState::Cleaned);
