@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/Content.h"
+#include "content/TableArt.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -16,23 +17,26 @@
 
 namespace {
 
-void OpenSave(const std::filesystem::path& folder) {
+std::optional<std::string> OpenSave(const std::filesystem::path& folder) {
+    auto notice = Service<SaveStore>().Open(folder, CheckSave);
     // Not through the log, which the player's build switches off.
-    if (const auto notice = Service<SaveStore>().Open(folder, CheckSave)) fmt::print(stderr, "{}\n", *notice);
+    if (notice) fmt::print(stderr, "{}\n", *notice);
     Service<AnalyticsSdk>().Open(folder);
+    return notice;
 }
 
 }  // namespace
 
-void AssembleGame(const GameOptions& options) {
+std::optional<std::string> AssembleGame(const GameOptions& options) {
     Random::Seed(options.seed);
     if (options.size) Screen::SetSize(*options.size);
     Service<Input>();  // From the first frame on, whether or not anything has been pressed.
-    Service<TableSet>() = LoadTables(options.tables);
+    Service<TableSet>() = LoadTables(options.tables, CheckTableArt);
     RegisterContent(options.buildType);
 
     const std::string scene = options.scene.empty() ? kBootScene : options.scene;
     if (!Scenes::IsRegistered(scene)) throw FatalError(fmt::format("There is no scene called \"{}\"", scene));
-    OpenSave(options.saveDir);
+    auto notice = OpenSave(options.saveDir);
     Scenes::Load(scene);
+    return notice;
 }

@@ -4,4 +4,5 @@
 
 /// Makes the current, empty world the game; its first scene comes in with the next frame.
 /// Faulty tables and a save that cannot be used are a `FatalError`, the former before the save is touched.
-void AssembleGame(const GameOptions& options);
+/// When a damaged save had to be replaced, the line that tells the player so is printed and returned.
+std::optional<std::string> AssembleGame(const GameOptions& options);

@@ -60,13 +60,15 @@ int CommandLine::Run(int argc, const char* const* argv, const std::function<void
     } catch (const CLI::ParseError& error) {
         return parser_->exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kUsageExit;
     } catch (const UsageError& error) {
-        return Complain(error, kUsageExit);
+        Complain(error);
+        return kUsageExit;
     } catch (const std::exception& failure) {
-        return Complain(failure, kFailureExit);
+        Complain(failure);
+        onFailure(failure.what());
+        return kFailureExit;
     }
 }
 
-int CommandLine::Complain(const std::exception& failure, int exitCode) const {
+void CommandLine::Complain(const std::exception& failure) const {
     fmt::print(stderr, "{}: {}\n", parser_->get_name(), failure.what());
-    return exitCode;
 }

@@ -30,11 +30,14 @@ public:
     /// For a program's own options.
     CLI::App& Parser() { return *parser_; }
 
+    /// Is told of a failure of the program, after standard error has been.
+    std::function<void(const std::string&)> onFailure = [](const std::string&) {};
+
     /// Reads the arguments, runs `program` and returns the exit code. A failure becomes one line on standard error.
     int Run(int argc, const char* const* argv, const std::function<void()>& program);
 
 private:
-    int Complain(const std::exception& failure, int exitCode) const;
+    void Complain(const std::exception& failure) const;
 
     std::unique_ptr<CLI::App> parser_;
 };

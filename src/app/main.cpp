@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/CommandLine.h"
+#include "app/FailureWindow.h"
 #include "app/WindowedGame.h"
 #include "engine/core/Errors.h"
 
@@ -28,5 +29,6 @@ void Play(GameOptions options) {
 int main(int argc, char** argv) {
     GameOptions options{.seed = std::random_device()()};
     CommandLine commandLine(kProgram, "Top Floor: merge a squad, then raid a building room by room.", options);
+    commandLine.onFailure = ShowFailure;
     return commandLine.Run(argc, argv, [&] { Play(options); });
 }

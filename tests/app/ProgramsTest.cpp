@@ -66,6 +66,19 @@ TEST_F(ProgramsTest, AFaultyTableStopsTheStartBeforeTheSaveIsTouched) {
     EXPECT_FALSE(fs::exists(save));
 }
 
+TEST_F(ProgramsTest, ATableThatCallsForMissingArtStopsTheStart) {
+    const std::tuple<std::string, std::string, std::string> faults[] = {
+        {"Units.csv", "s/,Scout,\\([0-9]\\)/,Spy,\\1/", "column unit_model: there is no sprite IconHero/Spy"},
+        {"Units.csv", "s/,Scout,\\([0-9]\\)/,Jump,\\1/", "column unit_model: must be Scout"},
+        {"Arena.csv", "s/Silver/Tin/", "row 3, column stage_name: there is no sprite IconBadge/Tin"},
+    };
+    for (const auto& [file, edit, message] : faults) {
+        fs::copy(options.tables, saveFolder.Path() / "tables",
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        ExpectEnd(fmt::format("sed -i '{}' tables/{}; {} --tables tables", edit, file, startOnTheSave), 1, message);
+    }
+}
+
 TEST_F(ProgramsTest, ASaveThatNamesWhatTheTablesLackStopsTheStartAndStays) {
     LeaveInSave("BuildingIndex", 9999);
     const std::string before = ReadFile(save);

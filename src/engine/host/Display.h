@@ -8,5 +8,6 @@
 struct Display {
     int targetFrameRate = 60;
     bool systemCursorVisible = true;
+    bool wantsToClose = false;
     std::optional<Vec2i> requestedSize;  ///< Of the window; the host takes it once.
 };

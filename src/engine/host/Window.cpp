@@ -95,6 +95,10 @@ Window::Window(const std::string& title, std::optional<Vec2i> size)
     FitScreen();
 }
 
+void Window::ShowMessageBox(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::SetIcon(const std::filesystem::path& png) {
     auto picture = Bitmap::LoadPng(png);
     if (!picture) return;
@@ -108,7 +112,7 @@ void Window::SetIcon(const std::filesystem::path& png) {
 
 void Window::Run() {
     FramePacer pacer;
-    while (HandleEvents()) {
+    while (HandleEvents() && !Service<Display>().wantsToClose) {
         if (IsMinimised()) {
             SDL_WaitEvent(nullptr);
             continue;

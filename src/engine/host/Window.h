@@ -16,10 +16,13 @@ public:
     /// A `FatalError` when there is no display or no OpenGL ES.
     Window(const std::string& title, std::optional<Vec2i> size);
 
+    /// The system's own, for when no window can be opened. Waits until it is closed.
+    static void ShowMessageBox(const std::string& title, const std::string& message);
+
     /// Keeps the desktop's own when the picture cannot be read.
     void SetIcon(const std::filesystem::path& png);
 
-    /// Runs and shows frames of the current world until the player closes the window.
+    /// Runs and shows frames of the current world until the player or the game closes the window.
     void Run();
     /// Runs and shows one frame.
     void ShowFrame(float realSeconds);

@@ -24,7 +24,7 @@ std::optional<std::string> SaveStore::Open(const fs::path& folder, const Check& 
     uncommitted_.clear();
 
     const fs::path file = folder / kSaveFile;
-    const auto notice = fs::exists(file) ? ReadOrRecover(folder, check) : std::nullopt;
+    const auto notice = fs::exists(file) ? ReadOrRecover(folder, check) : RecoverMissing(folder, check);
     if (!fs::exists(file)) SaveDatabase::Create(file, entries_);
     if (!entries_.empty()) SaveDatabase::Create(folder / kBackupFile, entries_);
     database_.emplace(file);
@@ -65,6 +65,14 @@ std::optional<std::string> SaveStore::ReadOrRecover(const fs::path& folder, cons
         return fmt::format("Your save was damaged ({}) and has been kept as {}; {}.", damage.what(), aside.string(),
                            restored ? "the copy from the last good start was restored" : "a new save was started");
     }
+}
+
+std::optional<std::string> SaveStore::RecoverMissing(const fs::path& folder, const Check& check) {
+    // A new save would replace the copy at its second start.
+    if (!ReadBackup(folder / kBackupFile, check)) return std::nullopt;
+    return fmt::format(
+        "Your save was missing; the copy from the last good start was restored. To start afresh, remove {}.",
+        folder.string());
 }
 
 bool SaveStore::ReadBackup(const fs::path& backup, const Check& check) {

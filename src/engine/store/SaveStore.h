@@ -21,8 +21,8 @@ public:
 
     SaveStore();
 
-    /// Takes up the save in `folder` and keeps a copy of it. A damaged save is moved aside and replaced by the copy
-    /// from the last good start; the result is then one line that tells the player so.
+    /// Takes up the save in `folder` and keeps a copy of it. A damaged save is moved aside. It, or a missing one, is
+    /// replaced by the copy from the last good start; the result is then one line that tells the player so.
     std::optional<std::string> Open(const std::filesystem::path& folder, const Check& check = {});
 
     bool KeyExists(std::string_view key) const { return entries_.contains(key); }
@@ -55,6 +55,7 @@ private:
     void Put(std::string_view key, std::string json);
     void Read(const std::filesystem::path& file, const Check& check);
     std::optional<std::string> ReadOrRecover(const std::filesystem::path& folder, const Check& check);
+    std::optional<std::string> RecoverMissing(const std::filesystem::path& folder, const Check& check);
     bool ReadBackup(const std::filesystem::path& backup, const Check& check);
 
     SaveEntries entries_;

@@ -2,6 +2,7 @@
 #include "engine/core/WallClock.h"
 #include "game/data/GameData.h"
 #include "game/data/save/PlayerState.h"
+#include "game/data/tables/TableSet.h"
 
 namespace {
 
@@ -22,6 +23,16 @@ void NameNewPlayer(PlayerState& player, const SaveStore& store) {
     if (!store.KeyExists(player.playerAvatar.key)) player.playerAvatar.Save();
 }
 
+/// The next building may have become cheaper than what is already paid into it. It is finished by a payment, so all but
+/// its last brick stay, and the rest is given back.
+void RefundOverpaidBricks(PlayerState& player) {
+    const Building_Entity* next = Service<TableSet>().building.Get(player.buildingIndex.value + 1);
+    if (!next || player.buildingCache.value < next->cost) return;
+    const int kept = next->cost - 1;
+    player.brick.Set(CappedSum(player.brick.value, player.buildingCache.value - kept));
+    player.buildingCache.Set(kept);
+}
+
 std::vector<int> GuidedTraps() {
     return Service<SaveStore>().Load<std::vector<int>>(ConstStrings::GuidedTrap, {});
 }
@@ -34,6 +45,7 @@ void GameData::Init() {
     player.Load(store);
     CountLogin(player, store);
     NameNewPlayer(player, store);
+    RefundOverpaidBricks(player);
 }
 
 int GameData::LoginDays() {

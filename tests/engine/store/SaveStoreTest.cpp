@@ -130,6 +130,13 @@ TEST_F(SaveStoreTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartComesBack) {
     }
 }
 
+TEST_F(SaveStoreTest, AMissingSaveComesBackFromItsCopy) {
+    PlayTwice();
+    fs::remove(file);
+    EXPECT_THAT(Restart(), Optional(HasSubstr("missing")));
+    EXPECT_EQ(Gold(), 10);
+}
+
 TEST_F(SaveStoreTest, WithoutAGoodCopyANewSaveIsStarted) {
     PlayTwice();
     WriteFile(file, "damaged");

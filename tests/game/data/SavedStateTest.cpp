@@ -3,6 +3,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/store/TemporaryFolder.h"
 #include "game/data/save/SaveCheck.h"
+#include "game/data/tables/TableSet.h"
 #include "game/home/MainManager.h"
 #include "support/GameDataTest.h"
 
@@ -107,6 +108,14 @@ TEST_F(SavedStateTest, CardsSurviveARestartInTheirOrderAndAreNotGrantedAgain) {
 }
 
 /// A sound new save with one value replaced.
+TEST_F(SavedStateTest, BricksPaidBeyondABuildingsCostComeBackSoThatItCanBeFinished) {
+    const int cost = Service<TableSet>().building.At(1).cost;
+    GameData::SetBuildingCache(cost + 5);
+    Restart(0);
+    EXPECT_EQ(GameData::BuildingCache(), cost - 1);
+    EXPECT_EQ(GameData::Brick(), 6);
+}
+
 template <class T>
 void CheckSaveWith(const char* key, const T& value) {
     SaveStore store;

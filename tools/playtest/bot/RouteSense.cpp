@@ -2,7 +2,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/pointer/HitTester.h"
 #include "game/battle/BattleTargetingManager.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/board/NodeManager.h"
@@ -48,11 +50,22 @@ std::vector<Ref<DoorEntity_Trigger>> DoorsOnOffer(const FloorEntity_New& floor) 
     return doors;
 }
 
+/// Near the screen's middle, but not on a door's icon, where a drag would not move the camera.
+Vec2 BareGround() {
+    Vec2 place;
+    for (const Vec2& share : {Vec2(0.5F, 0.5F), Vec2(0.35F, 0.35F), Vec2(0.65F, 0.35F), Vec2(0.65F, 0.6F)}) {
+        place = Screen::Size() * share;
+        if (Service<HitTester>().CanvasHits(place).empty()) break;
+    }
+    return place;
+}
+
 void PanToward(Hand& hand, Vec3 position) {
     const Vec2 middle = Screen::Size() / 2.0F;
     const Vec2 limit = Screen::Size() * kLongestPan;
     const Vec2 place = Camera::Main()->WorldToScreenPoint(position);
-    hand.DragBetween(middle, middle + glm::clamp(middle - place, -limit, limit));
+    const Vec2 start = BareGround();
+    hand.DragBetween(start, start + glm::clamp(middle - place, -limit, limit));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ void ReadRows(const CsvTable& file, Table<Row>& table) {
 
 }  // namespace
 
-TableSet LoadTables(const std::filesystem::path& folder) {
+TableSet LoadTables(const std::filesystem::path& folder, void (*furtherCheck)(const TableSet&)) {
     TableSet tables;
     std::map<std::string, CsvTable> files;
     tables.ForEachTable([&](auto& table) {
@@ -165,6 +165,7 @@ TableSet LoadTables(const std::filesystem::path& folder) {
     });
     try {
         CheckTables(tables);
+        if (furtherCheck) furtherCheck(tables);
     } catch (const TableFault& fault) {
         files.at(fault.table).Fail(fault.row, fault.column, fault.what());
     }

@@ -1,0 +1,46 @@
+#include "app/FailureWindow.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "content/scenes/NoticeScene.h"
+#include "engine/host/Display.h"
+#include "engine/host/Window.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+constexpr const char* kTitle = "Top Floor cannot go on";
+/// Then the window closes by itself, in case nobody is there.
+constexpr float kReadingSeconds = 15;
+
+bool IsOnDesktop() {
+    struct stat output {};
+    const bool isHeard = isatty(STDERR_FILENO) || (fstat(STDERR_FILENO, &output) == 0 && S_ISFIFO(output.st_mode));
+    return !isHeard && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+}
+
+void Close() {
+    Service<Display>().wantsToClose = true;
+}
+
+Task CloseLater() {
+    co_await Seconds(kReadingSeconds);
+    Close();
+}
+
+}  // namespace
+
+void ShowFailure(const std::string& message) {
+    if (!IsOnDesktop()) return;
+    try {
+        Window window(kTitle, std::nullopt);
+        World world;
+        LoadNoticeScene(kTitle, message, Close);
+        world.StartTask(CloseLater());
+        window.Run();
+    } catch (const std::exception&) {
+        // Only now, since not every desktop can show one.
+        Window::ShowMessageBox(kTitle, message);
+    }
+}

@@ -1,0 +1,37 @@
+#include "content/TableArt.h"
+
+#include "content/units/Soldiers.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/data/CardIds.h"
+#include "game/data/checks/RowCheck.h"
+#include "game/data/tables/TableSet.h"
+
+namespace {
+
+void RequireSprite(const RowCheck& check, std::string_view column, const std::string& name) {
+    static const std::vector<std::string> addresses = SpriteLibrary::Addresses();
+    check.Require(std::ranges::count(addresses, "Assets/Arts/UI/Textures/" + name + ".png") > 0, column,
+                  fmt::format("there is no sprite {}", name));
+}
+
+void CheckCard(const RowCheck& check, const Units_Entity& card) {
+    RequireSprite(check, "id", fmt::format("IconBuff/{}", card.id));
+    RequireSprite(check, "unit_model", "IconHero/" + card.unit_model);
+    if (!CardIds::IsSoldier(card.id)) return;
+    const std::string figure = SoldierTemplate(card.id).Name();
+    check.Require(card.unit_model == figure, "unit_model", fmt::format("must be {}, this soldier's figure", figure));
+}
+
+}  // namespace
+
+void CheckTableArt(const TableSet& tables) {
+    for (const Units_Entity& card : tables.units) CheckCard(RowCheck(tables.units, card), card);
+    for (const Skill_Entity& skill : tables.skill) {
+        RequireSprite(RowCheck(tables.skill, skill), "icon", "IconNodeSkill/" + skill.icon);
+    }
+    for (const Arena_Entity& arena : tables.arena) {
+        const RowCheck check(tables.arena, arena);
+        RequireSprite(check, "id", fmt::format("IconAreaMap/Arena{}", arena.id));
+        RequireSprite(check, "stage_name", "IconBadge/" + arena.stage_name);
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct TableSet;
+
+/// Throws a `TableFault` for the first row that calls for a picture or a figure that the game does not have.
+void CheckTableArt(const TableSet& tables);
