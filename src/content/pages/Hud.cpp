@@ -57,6 +57,21 @@ SceneObject& Mark(SceneObject& side, const char* text, Color color) {
     return mark.Object();
 }
 
+/// A number that rises from under the panel and fades, on the left for `side` -1 and on the right for 1.
+FeedbackPlayer& PowerChange(SceneObject& panel, const char* name, float side, Color color) {
+    SceneObject& change = Hidden(Node(panel, name, Centered(kMarkSize, {side * 70, -100})));
+    Label(change, "Amount", "", Fill(), Theme::Type(52), color);
+    auto& fx = AddFeedback(change).Move(change, Vec3(), kUp * 40.0F, 0.9F).Fade(change, 1, 0, 0.9F, Ease::InQuad);
+    return fx.Then().Activate(change, false);
+}
+
+void AddPowerChanges(SceneObject& panel, UI_GamePower& power) {
+    power.fx_PlayerGainPower = PowerChange(panel, "PlayerGain", -1, Theme::kGoodText);
+    power.fx_PlayerLosePower = PowerChange(panel, "PlayerLoss", -1, Theme::kBadText);
+    power.fx_EnemyGainPower = PowerChange(panel, "EnemyGain", 1, Theme::kGoodText);
+    power.fx_EnemyLosePower = PowerChange(panel, "EnemyLoss", 1, Theme::kBadText);
+}
+
 /// Only the player's mark shows: the opponent never gets ready, and no side has a power figure.
 UI_GamePower& ReadyPanel(SceneObject& root, Ref<UI_PlayerInfo> player) {
     SceneObject& panel = Node(root, "Readiness", At(Align::kTop, {0, -kEdge - 96}, kMarkSize));
@@ -78,6 +93,7 @@ UI_GamePower& ReadyPanel(SceneObject& root, Ref<UI_PlayerInfo> player) {
     power.playPowerText = Label(unseen, "PlayerPower", "");
     power.enemyPowerText = Label(unseen, "EnemyPower", "");
     power.leftTimeText_Prepare = Label(unseen, "TimeLeft", "");
+    AddPowerChanges(panel, power);
     return power;
 }
 

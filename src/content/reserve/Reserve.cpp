@@ -3,6 +3,7 @@
 #include "content/reserve/Backgrounds.h"
 #include "content/reserve/CardLevelRow.h"
 #include "content/reserve/ComicPage.h"
+#include "content/reserve/DeployCard.h"
 #include "content/reserve/EnhancePage.h"
 #include "content/reserve/HeartsPage.h"
 #include "content/reserve/MatchControls.h"
@@ -22,11 +23,17 @@ struct Entry {
 };
 
 constexpr Entry kPagesAndWidgets[] = {
-    {"View_ComicPage", BuildComicPage},          {"View_EnhancePage", BuildEnhancePage},
-    {"View_HeartBrokenPage", BuildHeartsPage},   {"View_MainBgPage", BuildBackgroundPage},
-    {"View_RewardPage2", BuildSingleRewardPage}, {"View_SellPage", BuildSellPage},
-    {"UI_GameChooseRoom", BuildRoomChoice},      {"UI_SkillCardManager", BuildSkillHand},
-    {"UI_SoldierButton", BuildDeployButton},     {"UI_CardCatalogInfoCell", BuildCardLevelRow},
+    {"View_ComicPage", BuildComicPage},
+    {"View_EnhancePage", BuildEnhancePage},
+    {"View_HeartBrokenPage", BuildHeartsPage},
+    {"View_MainBgPage", BuildBackgroundPage},
+    {"View_RewardPage2", BuildSingleRewardPage},
+    {"View_SellPage", BuildSellPage},
+    {"UI_GameChooseRoom", BuildRoomChoice},
+    {"UI_SkillCardManager", BuildSkillHand},
+    {"UI_SoldierButton", BuildDeployButton},
+    {"UI_CardCatalogInfoCell", BuildCardLevelRow},
+    {"UI_Building", BuildDeployCard},
 };
 
 constexpr Entry kPanels[] = {{"View_MetaPanel", BuildMetaPanel}, {"View_LoadingPanel", BuildLoadingPanel}};
@@ -43,4 +50,5 @@ void RegisterReserve(AssetCatalogue& catalogue) {
         catalogue.AddTemplate(Vantor::UIPaths::GetUIPagePath(entry.name), {}, TemplateOf(entry));
     }
     for (const Entry& entry : kPanels) catalogue.AddTemplate(entry.name, {}, TemplateOf(entry));
+    RegisterDeployPreviews(catalogue);
 }

@@ -67,7 +67,8 @@ UINodeEntrance& AddEntranceSign(SceneObject& root, float height) {
     canvas.Get<Canvas>()->facesCamera = false;
     auto& sign = canvas.Add<UINodeEntrance>();
     sign.m_imgEntrance = Picture(canvas, "Plate", "", Fill(), Theme::kAction);
-    sign.m_txtEntrance = Label(*sign.m_imgEntrance, "Letter", "", Fill(), Theme::kHeading);
+    // The sign lays its plate flat and askew, so the letter stands on it rather than being part of it.
+    sign.m_txtEntrance = Label(canvas, "Letter", "", Standing(Vec2(80)), Theme::kHeading);
     sign.m_spriteEntranceA = SpriteLibrary::Named("Kit/Badge");
     sign.m_spriteEntranceB = SpriteLibrary::Named("Kit/Plate");
     sign.m_spriteEntranceC = SpriteLibrary::Named("Kit/PillPlate");

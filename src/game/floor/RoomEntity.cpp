@@ -19,7 +19,7 @@
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
 #include "game/services/AnalyticsWrap.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
 #include "vantor/tools/CoreExtensions.h"
 #include "vantor/tools/ObjectTools.h"
 

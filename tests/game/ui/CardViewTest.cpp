@@ -1,12 +1,7 @@
 #include "content/cards/CardInfoPanel.h"
-#include "content/cards/CardView.h"
-#include "engine/assets/AssetCatalogue.h"
-#include "game/battle/BattleTargetingManager.h"
-#include "game/board/NodeManager.h"
 #include "game/data/CardIds.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/TableSet.h"
-#include "game/ui/cards/UI_Building.h"
 #include "game/ui/cards/UI_KingCardCell.h"
 #include "game/ui/cards/UI_PanelKing.h"
 #include "game/ui/hud/View_GamePage.h"
@@ -54,29 +49,6 @@ TEST_F(CardViewTest, KingCardsAreListedWithTheArenaThatUnlocksThem) {
     EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kJump, 2),
                 testing::AllOf(testing::HasSubstr("4/<color=#58FF5F>6</color>/10"),
                                testing::HasSubstr("100% / <color=#58FF5F>250%</color> / 600%")));
-}
-
-TEST_F(CardViewTest, AViewThatTakesThePointerDeploysItsUnitAndReturnsHome) {
-    Service<AssetCatalogue>().AddTemplate("Assets/Games/Prefabs/Units/Barrack/Assault.prefab", {},
-                                          Template("Preview", [](SceneObject&) {}));
-    Lay("2... .... ....");
-    SceneObject& hand = Node(Hud(), "Hand");
-    UI_Building& view = CardView(hand, "Deployer", Centered(CardSize(160), {0, -560}));
-    view.takesPointer = true;
-    view.Init(CardIds::kAssault, 1, true);
-    const Vec3 home = view.Object().Position();
-    Board().TotalCardCount = 1;
-
-    player.Press("Deployer");
-    player.MoveTo(Slot(0));
-    EXPECT_EQ(Hud().kingCardCell->Level(), 2);
-    player.MoveTo(Slot(5));
-    EXPECT_EQ(Hud().kingCardCell->Level(), 1);
-    player.Release();
-    EXPECT_EQ(view.Object().Parent(), Ref(hand));
-    EXPECT_EQ(view.Object().Position(), home);
-    EXPECT_EQ(Board().TotalCardCount, 0);
-    EXPECT_TRUE(RunUntil([] { return BattleTargetingManager::Instance().Players().size() == 1; }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/data/GameData.h"
 #include "game/data/tables/TableSet.h"
 #include "game/home/MainManager.h"
+#include "game/ui/cards/ArenaCards.h"
 #include "game/ui/collection/UI_CardCatalogCell.h"
 #include "game/ui/collection/View_CollectionPage.h"
 #include "playtest/Sight.h"
@@ -88,6 +89,21 @@ TEST_F(CollectionTest, AnotherCardOrTheOtherPanelEndsAChoice) {
     TapCard("Medic");
     EXPECT_EQ(PopupText("Name"), "Medic");
     EXPECT_THAT(GameData::BattleCard(), ElementsAre(kShield, kAssault, kSniper, kMedic));
+}
+
+TEST_F(CollectionTest, AHintCanPointAtTheSecondArenasLastCardAndGoesAfterASecond) {
+    OpenCollection([] { GameData::AddNewCard(ArenaCards().at(1).back(), 1); });
+    EXPECT_EQ(Page().NewCard()->UnitsID(), ArenaCards().at(1).back());
+    Page().m_switchTip->SetActive(true);
+    Page().m_hideTipRoutine = Page().StartRoutine(Page().DelayHideTip());
+    RunFor(0.9F);
+    EXPECT_TRUE(player.Sees("SwitchTip"));
+    RunFor(0.2F);
+    EXPECT_FALSE(player.Sees("SwitchTip"));
+
+    GameData::SwitchBattaleCard(Page().NewCard()->UnitsID(), kShield);
+    Page().RefreshCells();
+    EXPECT_FALSE(Page().NewCard()) << "it is in the deck";
 }
 
 TEST_F(CollectionTest, AnUpgradeGivesWhatItPromisedAndSurvivesARestart) {

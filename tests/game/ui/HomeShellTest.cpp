@@ -1,12 +1,17 @@
 #include "engine/audio/SoundManager.h"
+#include "engine/motion/FeedbackPlayer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/CardIds.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
+#include "game/data/save/BattleData.h"
+#include "game/data/save/ConstStrings.h"
 #include "game/flow/SceneNames.h"
 #include "game/ui/shell/View_MainPage.h"
+#include "game/ui/shell/View_MenuPage.h"
 #include "support/HomeTest.h"
 #include "support/MatchTest.h"
 #include "vantor/pages/UIManager.h"
@@ -85,9 +90,33 @@ TEST_F(HomeShellTest, TheGiftNamesItsGoalUntilNoneIsLeft) {
     StartHome([] { Service<TableSet>().rewardProgress.Data = {{.id = 1, .map_id = 2, .wave_num = 5}}; });
     Main().RefreshGift();
     EXPECT_TRUE(player.Sees(Target::Text("Reach 2-5")));
+    EXPECT_TRUE(Main().m_FxRewardIdle->IsPlaying());
+    GameData::TrySaveLevel(2, 5);
+    Main().RefreshGift();
+    EXPECT_FALSE(Main().m_FxRewardIdle->IsPlaying());
+    EXPECT_TRUE(Main().m_FxRewardClaim->IsPlaying());
     GameData::SetLevelRewardClaimed(1);
     Main().RefreshGift();
     EXPECT_FALSE(player.Sees("Gift"));
+}
+
+TEST_F(HomeShellTest, TheArrowsOfferToContinueOnlyOnTheMapOfASavedBattle) {
+    StartHome([] { Service<SaveStore>().Save(ConstStrings::BattleData, BattleData{.MapId = GameData::Level() + 1}); });
+    Main().OnArrowClick(1);
+    EXPECT_TRUE(player.Sees(Target::Text("Continue")));
+    Main().OnArrowClick(-1);
+    EXPECT_TRUE(player.Sees(Target::Text("Start")));
+}
+
+TEST_F(HomeShellTest, TheEnhanceTipCallsForAttentionWhileItShows) {
+    StartHome();
+    const auto tabs = Vantor::UIManager::GetPage<View_MenuPage>();
+    tabs->RefreshEnhanceTip(true);
+    player.Wait(0.3F);
+    EXPECT_TRUE(player.Sees("EnhanceTip"));
+    EXPECT_TRUE(tabs->m_FxTipEnhance->IsPlaying());
+    tabs->RefreshEnhanceTip(false);
+    EXPECT_FALSE(player.Sees("EnhanceTip"));
 }
 
 TEST_F(HomeShellTest, OnceStartIsPressedNothingElseCanBe) {

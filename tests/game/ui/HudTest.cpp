@@ -1,15 +1,22 @@
 #include "engine/core/NumberText.h"
 #include "engine/motion/Appearance.h"
+#include "engine/motion/FeedbackPlayer.h"
 #include "engine/ui/FlyingParticles.h"
 #include "engine/ui/Text.h"
 #include "game/board/NodeManager.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/RaidRows.h"
+#include "game/data/tables/TableSet.h"
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/home/MainManager.h"
+#include "game/ui/hud/UI_GamePower.h"
 #include "game/ui/hud/View_GamePage.h"
 #include "game/ui/hud/View_InGameTipsPopup.h"
 #include "game/ui/loading/View_Transitions.h"
+#include "game/ui/results/View_DrawPopup.h"
+#include "game/ui/results/View_MatchPage.h"
 #include "support/MatchTest.h"
 #include "vantor/pages/UIManager.h"
 
@@ -70,6 +77,53 @@ TEST_F(HudTest, TheDefeatWatchWaitsForUndeployedCardsAndThenTwoSeconds) {
     EXPECT_TRUE(Match().IsGameEnd());
 }
 
+TEST_F(HudTest, TheCountdownWarnsOfItsLastSecondsAndThenLosesTheMatch) {
+    Hud().StartRoutine(Hud().TimeUpdateRoutine(17));
+    RunFor(1.5F);
+    EXPECT_EQ(Hud().letTimeText_Battle->GetText(), "00:15");
+    EXPECT_FALSE(Hud().fx_timeRed->IsPlaying());
+    RunFor(1);
+    EXPECT_TRUE(Hud().fx_timeRed->IsPlaying());
+    RunFor(14.3F);
+    EXPECT_FALSE(Match().IsGameEnd());
+    RunFor(0.4F);
+    EXPECT_TRUE(Match().IsGameEnd());
+}
+
+TEST_F(HudTest, ACardIsDrawnFromTheDeckByItsWeight) {
+    const std::vector<int>& deck = GameData::BattleCard();
+    for (Units_Entity& card : Service<TableSet>().units.Data) {
+        card.weight = card.id == deck[1] ? 1 : card.id == deck[3] ? 3 : 0;
+    }
+    std::map<int, int> draws;
+    for (int i = 0; i < 400; ++i) ++draws[Hud().GetBattleCard()];
+    EXPECT_EQ(draws.size(), 2U);
+    EXPECT_NEAR(draws[deck[3]], 300, 40);
+}
+
+TEST_F(HudTest, AChangeOfPowerFloatsOverItsSideEachTime) {
+    UI_GamePower& panel = *Hud().PowerUI;
+    for (int time = 0; time < 2; ++time) {
+        panel.ShowPowerUIFx(7, Faction::Player);
+        panel.ShowPowerUIFx(-3, Faction::Enemy);
+        panel.ShowPowerUIFx(0, Faction::Player);
+        RunFor(0.2F);
+        EXPECT_TRUE(player.Sees(Target::Text("+7")));
+        EXPECT_TRUE(player.Sees(Target::Text("-3")));
+        EXPECT_FALSE(player.Sees("PlayerLoss"));
+        RunFor(1);
+        EXPECT_FALSE(player.Sees("PlayerGain"));
+    }
+}
+
+TEST_F(HudTest, AResultPopupEndsAFastForwardButNotASlowMotion) {
+    for (const auto& [before, after] : {std::pair(2.0F, 1.0F), std::pair(0.5F, 0.5F)}) {
+        Time::SetScale(before);
+        UIManager::ShowPage<View_DrawPopup>();
+        EXPECT_EQ(Time::Scale(), after);
+    }
+}
+
 TEST_F(HudTest, TheFloorChangeFadesThroughBlackAndKeepsThePointerOut) {
     const SceneObject& black = *UIManager::GetPage<View_Transitions>()->translateBlackUI;
     BuildingManager::Instance().EnterNextFloor();
@@ -84,6 +138,21 @@ TEST_F(HudTest, TheFloorChangeFadesThroughBlackAndKeepsThePointerOut) {
     player.Wait(0.5F);
     RecruitAll();
     EXPECT_LT(Hud().Coin(), coins);
+}
+
+TEST_F(MatchTest, TheMatchPagesLongWayInStartsTheMatchOnlyAtItsEnd) {
+    Assemble(SceneNames::kRaid);
+    SkipTutorials();
+    MainManager::Instance().InitMainData();
+    Step();
+    const auto page = UIManager::GetPage<View_MatchPage>();
+    page->StopAllRoutines();
+    page->StartRoutine(page->ShowAnimation());
+    RunFor(5);
+    EXPECT_EQ(Match().CurrentRound(), 0);
+    EXPECT_TRUE(player.Sees("Versus"));
+    ASSERT_TRUE(RunUntil([&] { return !page->Object().IsActive(); }));
+    EXPECT_EQ(Match().CurrentRound(), 1);
 }
 
 TEST_F(MatchTest, TheOpponentHasHalfToOneAndAHalfTimesThePlayersTrophies) {

@@ -89,6 +89,19 @@ TEST_F(TrophyRoadTest, TheRoadOpensWithTheMarkerInViewAndOnTheScoreReached) {
     EXPECT_NEAR(HeightOfMarker(), HeightOfLabel(index), 0.5F) << "past the end of the road";
 }
 
+TEST_F(TrophyRoadTest, ScrollingToAnArenaBringsItsSectionIntoView) {
+    StartHome();
+    OpenRoad();
+    for (int arena = Service<TableSet>().arena.Count(); arena >= 1; --arena) {
+        Road().StartRoutine(Road().ScrollToItem(static_cast<float>(arena)));
+        Step(3);
+        const Rect window = Road().scrollRect->GetRect().ScreenRect();
+        const Rect section = Section(arena).itemRectTrans->ScreenRect();
+        EXPECT_LT(section.min.y, window.max.y) << arena;
+        EXPECT_GT(section.max.y, window.min.y) << arena;
+    }
+}
+
 TEST_F(TrophyRoadTest, TheBarFollowsTheMarkerIntoTheNextArena) {
     StartHome();
     const int entry = View_TrophyPopup::FirstRowFrom(Service<TableSet>().arena.At(2).score_range);

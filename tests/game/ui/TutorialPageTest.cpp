@@ -105,6 +105,15 @@ TEST_F(TutorialPageTest, ItsWaitsCountRealTimeAndANewOneReplacesTheOld) {
     Tap();
     RunFor(3);
     EXPECT_EQ(done, "click timeout");
+
+    page->StartTutorialAutoHide([&] { done += " stopped"; });
+    page->StopTutorialAutoHide();
+    page->ShowGuideScale();
+    RunFor(3.9F);
+    EXPECT_TRUE(player.Sees("Pinch"));
+    RunFor(2);
+    EXPECT_FALSE(player.Sees("Pinch"));
+    EXPECT_EQ(done, "click timeout");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/ui/text/RichText.h"
 
-#include <charconv>
-
+#include "engine/core/HtmlColor.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/text/Utf8.h"
 
@@ -10,14 +9,6 @@ namespace {
 std::optional<float> ParseSize(std::string_view text) {
     const std::optional<int> size = ParseInt(text);
     return size > 0 ? std::optional<float>(*size) : std::nullopt;
-}
-
-/// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::uint32_t digits = 0;
-    if (std::from_chars(text.begin() + 1, text.end(), digits, 16).ptr != text.end()) return std::nullopt;
-    return text.size() == 7 ? Hex(digits) : Hex(digits >> 8, static_cast<float>(digits & 0xFF) / 255);
 }
 
 /// The values of the open tags of one name, innermost last.
@@ -61,7 +52,7 @@ void Append(RichText& text, std::string_view plain, const CharacterStyle& style)
 
 RichText RichText::Parse(std::string_view markup) {
     RichText text;
-    OpenTags<Color> colors("color", ParseColor);
+    OpenTags<Color> colors("color", ParseHtmlColor);
     OpenTags<float> sizes("size", ParseSize);
     while (!markup.empty()) {
         const std::size_t close = markup.starts_with('<') ? markup.find('>') : std::string_view::npos;

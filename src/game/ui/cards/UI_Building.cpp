@@ -6,12 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/ExcelConfig.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 #include "game/ui/cards/RarityTable.h"
 #include "game/ui/cards/UI_BuildingFrame.h"
 #include "vantor/assets/AssetsManager.h"
 
-void UI_Building::OnEnable() {
+void UI_Building::RestoreSize() const {
     StopFeedback(fx_bigger);
     StopFeedback(fx_smaller);
     PlayFeedback(fx_normal);

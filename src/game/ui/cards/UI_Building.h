@@ -58,7 +58,7 @@ public:
     void DragCompleted(bool autoDestroy);
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override { RestoreSize(); }
     void OnDisable() override;
 
 private:
@@ -73,6 +73,7 @@ private:
     /// Returns the level that the card would have there.
     int EnterSlot(LoopNodeEntity& slot);
     void Shrink(bool isSmall) const;
+    void RestoreSize() const;
 
     int cardId = 0;
     int clickTimes = 0;

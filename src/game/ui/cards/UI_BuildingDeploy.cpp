@@ -1,3 +1,5 @@
+// How a card view deploys its unit, by a drag or by a click.
+
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
@@ -60,6 +62,7 @@ void UI_Building::OnDragBegin(const PointerEvent& event) {
     Hud()->kingCardCell->Init(cardId, 1, true);
     NewAudioController::PlayUI("game_card_pickup");
     isDraging_ = true;
+    currentNode = nullptr;  // Else the slot of the last drop would not light up again.
 
     const auto hit = CastAtBoard(event.position, kReach);
     if (hit) CreateBuildingObj(hit->point);
@@ -117,10 +120,10 @@ void UI_Building::Shrink(bool isSmall) const {
 }
 
 void UI_Building::OnDragEnd(const PointerEvent& event) {
-    if (!isDraging_ || !buildingObj) return;
-    isDraging_ = false;
+    if (!std::exchange(isDraging_, false)) return;
     ShowCardInfo(false);
-    if (const auto hit = CastAtBoard(event.position, kReach)) Deploy(hit->point);
+    // A drag without a preview deploys nothing, but the card still comes home.
+    if (const auto hit = buildingObj ? CastAtBoard(event.position, kReach) : std::nullopt) Deploy(hit->point);
     CancelDrag();
 }
 
@@ -128,6 +131,7 @@ void UI_Building::CancelDrag() {
     NewAudioController::PlayUI("game_card_cancel");
     DestroyPreview();
     ReturnHome();
+    RestoreSize();
     Unlight(currentNode);
     if (buildingFrame) buildingFrame->SetPlacable(true);
 }

@@ -3,70 +3,19 @@
 #include "engine/core/NumberText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/SkillNodes.h"
-#include "game/data/CardIds.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/ArenaCards.h"
 #include "game/ui/cards/CardArt.h"
+#include "game/ui/cards/CardDescription.h"
 #include "game/ui/cards/UI_Building.h"
 #include "vantor/tools/Format.h"
 
 using Vantor::Format::FormatFloat;
 
-namespace {
-
-/// How a description lists one value for each level.
-struct ListStyle {
-    const char* separator;
-    const char* plain;
-    const char* current;
-};
-
-constexpr ListStyle kNumbers{"/", "{0}", "<color=#58FF5F>{0}</color>"};
-constexpr ListStyle kPercentages{" / ", "{0}%", "<color=#58FF5F>{0}%</color>"};
-
-std::string Listed(const PerLevel<int>& values, int level, const ListStyle& style) {
-    std::string text;
-    for (int i = 0; i < std::ssize(values); ++i) {
-        if (i > 0) text += style.separator;
-        text += Filled(i + 1 == level ? style.current : style.plain, values[i]);
-    }
-    return text;
-}
-
-PerLevel<int> AsPercentages(const PerLevel<float>& factors) {
-    PerLevel<int> percentages{};
-    std::ranges::transform(factors, percentages.begin(), [](float factor) { return static_cast<int>(factor * 100); });
-    return percentages;
-}
-
-std::string Replaced(std::string text, std::string_view mark, const std::string& value) {
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
-        text.replace(at, mark.size(), value);
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string UI_KingCardCell::GetDescription(int cardId, int level) {
-    const std::string& desc = ExcelConfig::Instance().units.At(cardId).desc;
-    const auto withGains = [&](const PerLevel<int>& gains) {
-        return Replaced(desc, "{b}", Listed(gains, level, kPercentages));
-    };
-    const auto withBoth = [&](const PerLevel<int>& steps, const PerLevel<int>& gains) {
-        return Replaced(withGains(gains), "{a}", Listed(steps, level, kNumbers));
-    };
-    switch (cardId) {
-        case CardIds::kSpeedUp:
-            return withBoth(Node_Move_SpeedUp::Steps, AsPercentages(Node_Move_SpeedUp::Accelerates));
-        case CardIds::kJump: return withBoth(Node_Move_Jump::Steps, AsPercentages(Node_Move_Jump::Accelerates));
-        case CardIds::kDouble: return withGains(Node_Move_Double::DoubleExtraEnergys);
-        case CardIds::kClone: return withBoth(Node_Move_Clone::Steps, Node_Move_Clone::ExtraEnergies);
-        case CardIds::kPower: return withBoth(Node_Move_Power::Steps, Node_Move_Power::Energies);
-        default: return desc;
-    }
+    return DescribeCard(cardId, level);
 }
 
 void UI_KingCardCell::Init(int id, int level, bool /*isPreview*/) {

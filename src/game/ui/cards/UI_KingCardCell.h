@@ -27,7 +27,7 @@ public:
     Ref<SceneObject> m_goLock;  ///< Optional.
     Ref<Text> m_txtLockLevel;
 
-    /// A card's description, with a skill card's numbers filled in and those of `level` in green.
+    /// See `DescribeCard`.
     static std::string GetDescription(int cardId, int level);
 
     /// Fills the panel without showing it. An unknown id is an error, and hides it.

@@ -10,6 +10,7 @@
 #include "game/data/GameData.h"
 #include "game/home/MainManager.h"
 #include "game/services/NewAudioController.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 #include "game/ui/cards/RarityTable.h"
 #include "game/ui/collection/UI_CardCatalogPopup.h"
@@ -43,7 +44,11 @@ void UI_CardCatalogCell::Init(int cardID, bool isMain) {
     m_goLock->SetActive(!isOwned);
     m_txtLevel->Object().SetActive(isOwned);
     m_Slider->Object().SetActive(isOwned);
-    isOwned ? RefreshInfo(isMain) : ShowUnlockCondition(card);
+    if (isOwned) {
+        RefreshInfo(isMain);
+    } else {
+        ShowUnlockCondition(card);
+    }
 
     if (isMain) isCanLevelUp = std::ranges::count(MainManager::Instance().CanLevelUpCards(), cardID) > 0;
     m_tipLevelUp->SetActive(isMain && isCanLevelUp);

@@ -8,6 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/home/MainManager.h"
 #include "game/services/NewAudioController.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 #include "game/ui/cards/RarityTable.h"
 #include "game/ui/collection/UI_CardCatalogCell.h"

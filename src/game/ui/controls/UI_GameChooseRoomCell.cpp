@@ -2,7 +2,7 @@
 
 #include "game/floor/RoomIcon.h"
 #include "game/services/NewAudioController.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
 #include "vantor/tools/ButtonTools.h"
 
 void UI_GameChooseRoomCell::RefreshInfo(RoomType roomType, bool isUnknown) {

@@ -10,6 +10,7 @@
 #include "game/data/ExcelConfig.h"
 #include "game/data/TagLayer.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 #include "vantor/tools/CoreExtensions.h"
 

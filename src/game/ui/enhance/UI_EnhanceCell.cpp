@@ -9,7 +9,8 @@
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/services/NewAudioController.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
+#include "vantor/common/ResourcePaths.h"
 #include "vantor/event/EventName.h"
 #include "vantor/event/EventSystem.h"
 #include "vantor/tools/ButtonTools.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kOverall = 0;  ///< The entry of the saved steps that is the ladder's position.
-constexpr const char* kIconFolder = "Assets/Arts/UI/Textures/IconUpgradeSkill/";
 
 int HighestStep() {
     return GameData::EnhanceData()[kOverall];
@@ -71,8 +71,9 @@ void UI_EnhanceCell::LoadIcons() {
     if (enhance_UpType == Enhance_UpType::Unlock_Trap) {
         key = Formatted("{0}_{1}", key, ToText(static_cast<Units_Type>(static_cast<int>(enhance_Entity->effect))));
     }
-    LoadSpriteInto(item, kIconFolder + key + ".png", "无法加载升级卡片图标: ");
-    LoadSpriteInto(item_grey, kIconFolder + key + "_Gray.png", "无法加载升级卡片灰色图标: ");
+    const std::string stem = Vantor::ResourcePaths::UI_ICON_UPGRADE_SKILL + key;
+    LoadSpriteInto(item, stem + ".png", "无法加载升级卡片图标: ");
+    LoadSpriteInto(item_grey, stem + "_Gray.png", "无法加载升级卡片灰色图标: ");
 }
 
 void UI_EnhanceCell::ShowProgress() {

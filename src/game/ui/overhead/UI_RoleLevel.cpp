@@ -1,13 +1,14 @@
 #include "game/ui/overhead/UI_RoleLevel.h"
 
+#include "engine/core/HtmlColor.h"
 #include "engine/core/NumberText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-constexpr Color kEnemyColor = Hex(0xEF2C1F);
-constexpr Color kSquadColor = Hex(0x00B8FF);
+constexpr Color kEnemyColor = HtmlColor("#EF2C1F");
+constexpr Color kSquadColor = HtmlColor("#00B8FF");
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/board/NodeEntity.h"
 #include "game/board/NodeManager.h"
 #include "game/data/CardIds.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 
 namespace {

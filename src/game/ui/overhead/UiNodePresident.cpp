@@ -2,14 +2,12 @@
 
 #include "engine/motion/FeedbackPlayer.h"
 #include "game/flow/GameManager.h"
-#include "game/home/PlayerInfo.h"
 #include "game/ui/ranking/UI_PlayerInfo.h"
 
 void UiNodePresident::OnStart() {
     arrowTip->SetActive(false);
     captureTip->SetActive(false);
-    const GameManager& match = GameManager::Instance();
-    enemyInfo->Init({match.EnemyName(), match.EnemyTrophy(), match.EnemyAvatarId()}, false);
+    enemyInfo->Init(GameManager::Instance().Enemy(), /*isShowChangeBtn=*/false);
 }
 
 void UiNodePresident::ShowCaptureTip() {

@@ -1,7 +1,7 @@
 #include "game/ui/ranking/UI_AvatarCell.h"
 
 #include "game/services/NewAudioController.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/ranking/UI_PlayerInfo.h"
 #include "vantor/tools/ButtonTools.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/NewAudioController.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/ranking/View_NameAvatarPopup.h"
 #include "vantor/pages/UIManager.h"
 #include "vantor/tools/ButtonTools.h"

@@ -1,26 +1,20 @@
 #include "game/ui/ranking/View_NameAvatarPopup.h"
 
+#include <regex>
+
 #include "engine/ui/Input.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/text/Utf8.h"
 #include "game/data/BaseData.h"
 #include "game/data/GameData.h"
 #include "game/home/MainManager.h"
 #include "game/services/NewAudioController.h"
 #include "game/ui/CellCopies.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/ranking/UI_AvatarCell.h"
 #include "game/ui/ranking/UI_PlayerInfo.h"
 #include "vantor/pages/UIManager.h"
 #include "vantor/tools/ButtonTools.h"
-
-namespace {
-
-/// ASCII only, whatever the locale.
-bool IsAlphaNumeric(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-}  // namespace
 
 void View_NameAvatarPopup::Initialise() {
     SceneObject& grid = *m_avatarsParent;
@@ -53,12 +47,13 @@ void View_NameAvatarPopup::OnSelectAvatar(int avatarId) {
 }
 
 char32_t View_NameAvatarPopup::ValidateInput(const std::string& /*text*/, int /*charIndex*/, char32_t addedChar) {
-    return addedChar == '\b' || IsAlphaNumeric(addedChar) ? addedChar : 0;
+    static const std::regex allowed(k_AlphaNumericRegex);
+    return addedChar == '\b' || std::regex_match(EncodeUtf8(std::u32string(1, addedChar)), allowed) ? addedChar : 0;
 }
 
 void View_NameAvatarPopup::RefreshBtn(const std::string& str) {
-    std::string cleaned = str;
-    std::erase_if(cleaned, [](unsigned char byte) { return !IsAlphaNumeric(byte); });
+    static const std::regex forbidden(k_AlphaNumericAllRegex);
+    const std::string cleaned = std::regex_replace(str, forbidden, "");
     // The field keeps its caret within the new text.
     if (cleaned != str) m_inputName->SetText(cleaned);
 }
@@ -96,8 +91,9 @@ void View_NameAvatarPopup::Close() {
 
 void View_NameAvatarPopup::OnEnable() {
     using Vantor::Tools::AddButtonEvent;
-    for (const auto button : {m_btnRename, m_btnRenameBg})
+    for (const auto button : {m_btnRename, m_btnRenameBg}) {
         AddButtonEvent(button, {this, &View_NameAvatarPopup::EnableInput});
+    }
     for (const auto button : {m_btnClose, m_btnOk}) AddButtonEvent(button, {this, &View_NameAvatarPopup::Close});
     m_inputName->onValueChanged.Add(this, &View_NameAvatarPopup::RefreshBtn);
     m_inputName->checkCharacter = &ValidateInput;
@@ -106,8 +102,9 @@ void View_NameAvatarPopup::OnEnable() {
 
 void View_NameAvatarPopup::OnDisable() {
     using Vantor::Tools::RemoveButtonEvent;
-    for (const auto button : {m_btnRename, m_btnRenameBg})
+    for (const auto button : {m_btnRename, m_btnRenameBg}) {
         RemoveButtonEvent(button, {this, &View_NameAvatarPopup::EnableInput});
+    }
     for (const auto button : {m_btnClose, m_btnOk}) RemoveButtonEvent(button, {this, &View_NameAvatarPopup::Close});
     m_inputName->onValueChanged.RemoveAllOf(this);
     m_inputName->checkCharacter = nullptr;

@@ -12,6 +12,9 @@ class UI_AvatarCell;
 /// Where the player changes their name and avatar. Every way out saves both.
 class View_NameAvatarPopup : public Vantor::UI_Page {
 public:
+    static constexpr const char* k_AlphaNumericRegex = "^[a-zA-Z0-9]$";    ///< One character that a name may hold.
+    static constexpr const char* k_AlphaNumericAllRegex = "[^a-zA-Z0-9]";  ///< Any that it may not.
+
     Ref<TextField> m_inputName;
     Ref<SceneObject> m_btnRename;
     Ref<SceneObject> m_btnRenameBg;  ///< Lies over the name while it is not being edited.

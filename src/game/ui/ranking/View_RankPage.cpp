@@ -5,8 +5,9 @@
 #include "game/data/GameData.h"
 #include "game/home/MainManager.h"
 #include "game/ui/CellCopies.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/ranking/UI_RankingCell.h"
+#include "game/ui/trophy/ArenaArt.h"
 #include "vantor/pages/UIManager.h"
 
 Color View_RankPage::GetColor(int rank, bool isSelf) {
@@ -32,7 +33,7 @@ void View_RankPage::PlayHideAnimation() {
 void View_RankPage::InitTop() {
     const Arena_Entity* arena = ExcelConfig::Instance().arena.Get(GameData::TrophyLevel());
     if (!arena) return;
-    LoadSpriteInto(m_imgTrophy, "Assets/Arts/UI/Textures/IconBadge/" + arena->stage_name + ".png");
+    ReplaceSprite(m_imgTrophy, ArenaArt::BadgeAddress(*arena));
     m_txtTrophy->SetText(arena->stage_name);
 }
 

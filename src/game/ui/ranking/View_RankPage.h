@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/HtmlColor.h"
 #include "vantor/pages/UI_Page.h"
 
 class Image;
@@ -11,11 +11,11 @@ class UI_RankingCell;
 class View_RankPage : public Vantor::UI_Page {
 public:
     static constexpr int k_RankMax = 50;
-    static constexpr Color k_ColorGold = Hex(0xFFF18A);
-    static constexpr Color k_ColorSilver = Hex(0xC6EFFF);
-    static constexpr Color k_ColorBronze = Hex(0xFFB794);
-    static constexpr Color k_ColorBlue = Hex(0x49A9FF);
-    static constexpr Color k_ColorGreen = Hex(0x9BFFA3);
+    static constexpr Color k_ColorGold = HtmlColor("#FFF18A");
+    static constexpr Color k_ColorSilver = HtmlColor("#C6EFFF");
+    static constexpr Color k_ColorBronze = HtmlColor("#FFB794");
+    static constexpr Color k_ColorBlue = HtmlColor("#49A9FF");
+    static constexpr Color k_ColorGreen = HtmlColor("#9BFFA3");
 
     Ref<Text> m_txtTrophy;
     Ref<Image> m_imgTrophy;

@@ -50,8 +50,9 @@ void View_RewardPage2::Init(int cardId, int cardCount) {
     const int need = ExcelConfig::Instance().Card.At(1).card_cost;
     // A card's first copy is the card itself and not among the spare ones, so the count would start below nothing.
     const int before = std::max(after - cardCount, 0);
-    Vantor::Tools::PlayTriggerAni(animator, before < need ? kBlueTrigger : kGreenTrigger);
-    before < need ? ShowCount(*blueSlider, *blueText, before, need) : ShowCount(*greenSlider, *greenText, before, need);
+    const bool startsBlue = before < need;
+    Vantor::Tools::PlayTriggerAni(animator, startsBlue ? kBlueTrigger : kGreenTrigger);
+    ShowCount(startsBlue ? *blueSlider : *greenSlider, startsBlue ? *blueText : *greenText, before, need);
 
     StartRoutine(CountUp(before, after, need));
     Vantor::Delay(*this, kCloseDelay, [this] { AllowClose(true); });

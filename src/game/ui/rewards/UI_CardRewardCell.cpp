@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 #include "game/ui/cards/RarityTable.h"
 

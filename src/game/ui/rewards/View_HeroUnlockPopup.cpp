@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/ExcelConfig.h"
 #include "game/services/NewAudioController.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 #include "vantor/pages/UIManager.h"
 #include "vantor/tools/ButtonTools.h"

@@ -2,6 +2,7 @@
 
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/ui/Button.h"
+#include "game/ui/CellCopies.h"
 #include "game/ui/rewards/UI_CardRewardCell.h"
 #include "vantor/pages/UIManager.h"
 
@@ -44,7 +45,7 @@ void View_RewardPage::Init(const CardCounts& rewardCards, int goldNum, bool isUn
 }
 
 void View_RewardPage::PrepareCells(int count) {
-    while (m_tsContent->ChildCount() < count) Copy(m_tsContent->Child(0), m_tsContent);
+    FillWithCopies(*m_tsContent, m_tsContent->Child(0), count);
     cells = m_tsContent->GetAllInChildren<UI_CardRewardCell>(Search::IncludeInactive);
     for (const auto cell : cells) cell->Object().SetActive(false);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/motion/FeedbackPlayer.h"
-#include "engine/render/Sprite.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,9 +14,10 @@
 #include "game/home/MainManager.h"
 #include "game/home/Main_PlayerBase.h"
 #include "game/services/NewAudioController.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/loading/View_Transitions.h"
+#include "game/ui/trophy/ArenaArt.h"
 #include "game/ui/trophy/View_TrophyPopup.h"
-#include "vantor/assets/AssetsManager.h"
 #include "vantor/pages/UIManager.h"
 #include "vantor/tools/ButtonTools.h"
 #include "vantor/tools/ObjectTools.h"
@@ -77,9 +77,7 @@ void View_MainPage::RefreshTrophyInfo() {
 void View_MainPage::RefreshArenaProgress() {
     const auto& arenas = ExcelConfig::Instance().arena;
     const Arena_Entity& arena = arenas.At(GameData::TrophyLevel());
-    Vantor::AssetsManager::LoadAssetAsync<Sprite>(
-        "Assets/Arts/UI/Textures/IconBadge/" + arena.stage_name + ".png",
-        {this, [this](const Sprite* badge) { m_trophyIcon->sprite = badge; }});
+    ReplaceSprite(m_trophyIcon, ArenaArt::BadgeAddress(arena));
     if (arena.id == arenas.Count()) {
         m_txtTrophy->SetText(ToText(GameData::Trophy()));
         trophySlider->SetValue(1);

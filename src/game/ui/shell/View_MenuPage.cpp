@@ -1,7 +1,6 @@
 #include "game/ui/shell/View_MenuPage.h"
 
 #include "engine/motion/FeedbackPlayer.h"
-#include "engine/ui/Button.h"
 #include "game/data/BaseData.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
@@ -13,6 +12,7 @@
 #include "game/ui/shell/View_MainPage.h"
 #include "vantor/event/EventSystem.h"
 #include "vantor/pages/UIManager.h"
+#include "vantor/tools/ButtonTools.h"
 
 using Vantor::EventSystem;
 using Vantor::UIManager;
@@ -51,12 +51,12 @@ void View_MenuPage::Initialise() {
 }
 
 void View_MenuPage::WireTab(int tab) {
-    Button& button = *m_btns[tab]->Child(0).Get<Button>();
-    button.onClick.Clear();
+    SceneObject& button = m_btns[tab]->Child(0);
+    Vantor::Tools::RemoveAllButtonEvent(button);
     const bool isLocked = tab == kLeaderboard && GameData::Level() < BaseData::EnhanceUnlockLevel;
-    if (!isLocked) button.onClick.Add(this, [this, tab] { SelectTab(tab); });
+    if (!isLocked) Vantor::Tools::AddButtonEvent(button, {this, [this, tab] { SelectTab(tab); }});
     m_btnSelected.emplace_back(m_btns[tab]->Child(1));
-    m_btnUnSelect.emplace_back(button.Object());
+    m_btnUnSelect.emplace_back(button);
 }
 
 void View_MenuPage::PlayShowAnimation() {

@@ -3,7 +3,9 @@
 #include "engine/core/NumberText.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
+#include "game/ui/cards/CardDescription.h"
 #include "game/ui/hud/View_GamePage.h"
 #include "game/ui/skills/SkillRound.h"
 #include "game/ui/skills/View_GameCardPopup.h"
@@ -17,14 +19,6 @@ namespace {
 // The skills that pay coins.
 constexpr int kFirstCoinSkill = 51;
 constexpr int kLastCoinSkill = 59;
-
-std::string WithValue(std::string text, int value) {
-    constexpr std::string_view kGap = "{value}";
-    for (auto at = text.find(kGap); at != std::string::npos; at = text.find(kGap, at)) {
-        text.replace(at, kGap.size(), ToText(value));
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -41,7 +35,8 @@ void UI_GlobalAttributeCard::Init(int id) {
 std::string UI_GlobalAttributeCard::Description() const {
     if (skillId < kFirstCoinSkill || skillId > kLastCoinSkill) return skill_Entity->desc;
     const float roundCoins = SkillRound().coin_rate * UIManager::GetPage<View_GamePage>()->CoinInit();
-    return WithValue(skill_Entity->desc, static_cast<int>(roundCoins * skill_Entity->effect_value));
+    const int coins = static_cast<int>(roundCoins * skill_Entity->effect_value);
+    return WithGapsFilled(skill_Entity->desc, "{value}", ToText(coins));
 }
 
 void UI_GlobalAttributeCard::AddButtonEvent() {

@@ -7,8 +7,8 @@
 #include "game/data/tables/ProgressRows.h"
 #include "game/home/MainManager.h"
 #include "game/services/NewAudioController.h"
-#include "game/ui/cards/CardArt.h"
-#include "vantor/common/ResourcePaths.h"
+#include "game/ui/SpriteLoading.h"
+#include "game/ui/trophy/ArenaArt.h"
 #include "vantor/tools/ButtonTools.h"
 
 namespace {
@@ -22,10 +22,6 @@ int KindsIn(RewardType pack) {
     return static_cast<int>(pack) - static_cast<int>(RewardType::Reward_card_1) + 1;
 }
 
-std::string BannerAddress(int arenaId, bool isLit) {
-    return Vantor::ResourcePaths::GetMapIconPath(Filled(isLit ? "Arena_banner_{0}" : "Arena_banner_{0}_gray", arenaId));
-}
-
 }  // namespace
 
 void UI_TrophyRewardCell::Init(const TrophyReward_Entity& reward, int arenaId) {
@@ -34,8 +30,8 @@ void UI_TrophyRewardCell::Init(const TrophyReward_Entity& reward, int arenaId) {
     const bool isReached = GameData::Trophy() >= reward.score;
     const bool isClaimed = std::ranges::count(GameData::TrophyRewardClaimed(), reward.id) > 0;
 
-    LoadSpriteInto(img_reward, isGold ? kGoldIcon : kPackIcon);
-    LoadSpriteInto(img_bg, BannerAddress(arenaId, isReached || isClaimed));
+    ReplaceSprite(img_reward, isGold ? kGoldIcon : kPackIcon);
+    ReplaceSprite(img_bg, ArenaArt::BannerAddress(arenaId, isReached || isClaimed));
     txt_rewardCount->SetText(isGold ? reward.reward_value : ToText(kShownKinds * ListCell::Int(reward.reward_value)));
     obj_claimed->SetActive(isClaimed);
     btn_get->SetActive(isReached && !isClaimed);

@@ -8,11 +8,11 @@
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/ListCell.h"
-#include "game/ui/cards/CardArt.h"
+#include "game/ui/SpriteLoading.h"
+#include "game/ui/trophy/ArenaArt.h"
 #include "game/ui/trophy/UI_TrophyRewardCell.h"
 #include "game/ui/trophy/UI_TrophyUnitsCell.h"
 #include "game/ui/trophy/View_TrophyPopup.h"
-#include "vantor/common/ResourcePaths.h"
 #include "vantor/pages/UIManager.h"
 
 namespace {
@@ -43,15 +43,16 @@ void UI_TrophyRewardItem::Init(int playerArena, int arena, const std::vector<int
     scores.clear();
     for (const int id : rewardIds) scores.push_back(tables.trophyReward.At(id).score);
 
-    LoadSpriteInto(img_arena, Vantor::ResourcePaths::GetMapIconPath(Formatted("Arena{0}", arena)));
+    LoadSpriteInto(img_arena, ArenaArt::PictureAddress(arena));
     const Arena_Entity* row = tables.arena.Get(arena);
     txt_arena->SetText(row ? row->arena_name : "");
     InitMapGroup(tables.trophyReward.At(rewardIds.front()));
 
     const int rewardCount = static_cast<int>(rewardIds.size()) - 1;
     InitRewardCellCount(rewardCount);
-    for (int k = 1; k <= rewardCount; ++k)
+    for (int k = 1; k <= rewardCount; ++k) {
         rewardCells[rewardCount - k]->Init(tables.trophyReward.At(rewardIds[k]), arena);
+    }
     StartRoutine(RefreshUI());
 }
 
@@ -118,6 +119,7 @@ Routine UI_TrophyRewardItem::ScrollToTarget() {
     const float road = Object().Parent()->Get<UiRect>()->Height();
     const float window = view.GetRect().Height();
     const float fromTop = itemRectTrans->AnchoredPosition().y + obj_trophyDot->Get<UiRect>()->AnchoredPosition().y;
+    // The scroll position is a share of how far the road can move, which is a window less than its length.
     if (road > window) view.SetScrollPosition((road - std::abs(fromTop) - window / 2) / (road - window));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Enums.h"
 #include "game/data/tables/CardRows.h"
+#include "game/ui/SpriteLoading.h"
 #include "game/ui/cards/CardArt.h"
 #include "game/ui/cards/RarityTable.h"
 #include "vantor/common/ResourcePaths.h"
@@ -11,10 +12,10 @@
 void UI_TrophyUnitsCell::Init(const Units_Entity* unit, int level) {
     if (level > 0) text_level->SetText(Formatted("Lv.{0}", level));
     if (unit) {
-        LoadSpriteInto(img_unit, "Assets/Arts/UI/Textures/IconHeroFullBody/" + unit->unit_model + ".png");
-        LoadSpriteInto(img_rarity, RarityTable::FrameAddress(unit->rarity));
+        ReplaceSprite(img_unit, CardArt::FullBodyAddress(*unit));
+        ReplaceSprite(img_rarity, RarityTable::FrameAddress(unit->rarity));
     } else {
-        LoadSpriteInto(img_unit, "Assets/Arts/UI/Textures/GameUI/Icon_road.png");
-        LoadSpriteInto(img_rarity, Vantor::ResourcePaths::GetCardRarityPath(ToText(CardRarity::RewardCardWhite)));
+        ReplaceSprite(img_unit, "Assets/Arts/UI/Textures/GameUI/Icon_road.png");
+        ReplaceSprite(img_rarity, Vantor::ResourcePaths::GetCardRarityPath(ToText(CardRarity::RewardCardWhite)));
     }
 }
