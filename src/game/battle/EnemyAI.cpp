@@ -7,6 +7,7 @@
 #include "game/board/NodeEntity.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
+#include "vantor/tools/CoreExtensions.h"
 
 namespace {
 
@@ -86,11 +87,7 @@ void EnemyAI::SelectCards() {
         selectedCards_ = candidates;
         return;
     }
-    while (selectedCards_.size() < wanted) {
-        const auto drawn = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
-        selectedCards_.push_back(*drawn);
-        candidates.erase(drawn);
-    }
+    while (selectedCards_.size() < wanted) selectedCards_.push_back(Vantor::TakeRandomItem(candidates));
 }
 
 void EnemyAI::AddCard(int cardId, int wantedLevel) const {

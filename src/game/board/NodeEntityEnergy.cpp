@@ -1,3 +1,5 @@
+// A card's energy and cool-down.
+
 #include "engine/motion/FeedbackPlayer.h"
 #include "game/board/NodeEntity.h"
 #include "game/board/Node_Barrack.h"

@@ -7,6 +7,7 @@
 #include "game/battle/entities/RoleEntity.h"
 #include "game/board/LoopNodeEntity.h"
 #include "game/board/NodeEntity.h"
+#include "game/data/BondColors.h"
 #include "game/data/CardIds.h"
 #include "game/data/ExcelConfig.h"
 #include "game/ui/cards/UI_KingCardCell.h"
@@ -91,20 +92,24 @@ std::vector<Ref<LoopNodeEntity>> NodeManager::EmptySlots() const {
     return empty;
 }
 
+bool NodeManager::CanSpawnNewSoldier() const {
+    return std::ranges::any_of(LoopNodes, [](Ref<LoopNodeEntity> slot) { return slot->IsCanPlace(); });
+}
+
 Color NodeManager::GetColor(int cardId) {
     switch (cardId) {
-        case CardIds::kShield: return Hex(0x1DCCFF);
-        case CardIds::kAssault: return Hex(0x7AFF51);
-        case CardIds::kSniper: return Hex(0xFEFF94);
-        case CardIds::kSuppressor: return Hex(0xB480FF);
-        case CardIds::kMedic: return Hex(0xFFC561);
-        case CardIds::kGunner: return Hex(0x43F8FF);
-        case CardIds::kScout: return Hex(0xFF75C7);
-        case CardIds::kBandit: return Hex(0xFF7F7F);
-        case CardIds::kConcussor: return Hex(0xFAF8FF);
-        case CardIds::kRobber: return Hex(0x0FE93C);
-        case kLiveBadgeColor: return Hex(0x0892FF);
-        case kGreyBadgeColor: return Hex(0x575757);
+        case CardIds::kShield: return BondColors::kShield;
+        case CardIds::kAssault: return BondColors::kAssault;
+        case CardIds::kSniper: return BondColors::kSniper;
+        case CardIds::kSuppressor: return BondColors::kSuppressor;
+        case CardIds::kMedic: return BondColors::kMedic;
+        case CardIds::kGunner: return BondColors::kGunner;
+        case CardIds::kScout: return BondColors::kScout;
+        case CardIds::kBandit: return BondColors::kBandit;
+        case CardIds::kConcussor: return BondColors::kConcussor;
+        case CardIds::kRobber: return BondColors::kRobber;
+        case kLiveBadgeColor: return BondColors::kLiveBadge;
+        case kGreyBadgeColor: return BondColors::kGreyBadge;
         default: return kWhite;
     }
 }

@@ -47,7 +47,7 @@ public:
     /// In slot order.
     std::vector<Ref<NodeEntity>> PlacedCards() const;
     std::vector<Ref<LoopNodeEntity>> EmptySlots() const;
-    bool CanSpawnNewSoldier() const { return !EmptySlots().empty(); }
+    bool CanSpawnNewSoldier() const;
     /// The colour of a card's bond.
     static Color GetColor(int cardId);
 

@@ -1,4 +1,7 @@
+// How neighbours on the board affect each other: bonds, and the marks of item cards.
+
 #include "engine/core/NumberText.h"
+#include "game/board/BondLevel.h"
 #include "game/board/LoopNodeEntity.h"
 #include "game/board/NodeEntity.h"
 #include "game/board/NodeManager.h"
@@ -9,16 +12,6 @@
 using BoardGrid::CellOf;
 using BoardGrid::kSides;
 using BoardGrid::SlotOf;
-
-namespace {
-
-int BondLevelOf(int groupSize) {
-    constexpr int kCardsPerLevel = 2;
-    constexpr int kHighestLevel = 3;
-    return std::min(groupSize / kCardsPerLevel, kHighestLevel);
-}
-
-}  // namespace
 
 void NodeManager::InitNodeBuff() {
     for (const auto card : PlacedCards()) {

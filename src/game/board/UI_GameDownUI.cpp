@@ -87,8 +87,9 @@ void UI_GameDownUI::OnClickReroll() {
     if (!NodeManager::Instance().CanSpawnNewSoldier()) {
         return UIManager::GetPage<View_InGameTipsPopup>()->ShowTip(View_InGameTipsPopup::kNoEmptySlotTip);
     }
-    if (!PayForRecruit()) return;
+    if (!CanPayForRecruit()) return;
 
+    PayForRecruit();
     if (rerollCount++ == 1) gamePage->StartButton->RefreshClickable(true);
     gamePage->downUiAnimator->SetTrigger("Refresh");
     SpawnNodeEntity();
@@ -99,14 +100,12 @@ bool UI_GameDownUI::CanPayForRecruit() const {
     return freeRerollCount > 0 || gamePage->isCoinEnough(rerollCoinPrice);
 }
 
-bool UI_GameDownUI::PayForRecruit() {
+void UI_GameDownUI::PayForRecruit() {
     if (freeRerollCount > 0) {
         Log::Info("使用免费刷新，剩余免费次数: {0}", --freeRerollCount);
-        return true;
+    } else {
+        gamePage->ConsumeCoin(rerollCoinPrice);
     }
-    if (!gamePage->isCoinEnough(rerollCoinPrice)) return false;
-    gamePage->ConsumeCoin(rerollCoinPrice);
-    return true;
 }
 
 void UI_GameDownUI::SpawnNodeEntity() {

@@ -35,7 +35,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool PayForRecruit();
+    void PayForRecruit();
     void ShowOffer();
 
     Ref<View_GamePage> gamePage;

@@ -28,6 +28,11 @@ Ref<RoomEntity> RoomBelow(const SceneObject& trigger) {
     return found;
 }
 
+/// False on the side of a doorway that has no room.
+bool IsIn(Ref<RoomEntity> room, RoomState state) {
+    return room && room->State == state;
+}
+
 SceneObject& FrameOf(Ref<Image> icon) {
     return *icon->Object().Parent();
 }
@@ -63,7 +68,7 @@ void DoorEntity_Trigger::DetectWall() const {
 }
 
 bool DoorEntity_Trigger::IsAvailable() const {
-    return room1->State == RoomState::Cleaned || room2->State == RoomState::Cleaned;
+    return IsIn(room1, RoomState::Cleaned) || IsIn(room2, RoomState::Cleaned);
 }
 
 bool DoorEntity_Trigger::IsEnteredFromForward(const RoomEntity& room) const {
@@ -120,6 +125,6 @@ void DoorEntity_Trigger::OpenDoor() {
     isDoorOpened = true;
     navmeshObstacle->SetActive(false);
     for (const auto room : {room1, room2}) {
-        if (room->Type != RoomType::Prepare && room->State == RoomState::Reachable) room->ActiveRoom();
+        if (IsIn(room, RoomState::Reachable) && room->Type != RoomType::Prepare) room->ActiveRoom();
     }
 }

@@ -3,10 +3,10 @@
 #include "game/battle/EnemyAI.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/battle/weapons/IWeapon.h"
+#include "game/board/BondLevel.h"
 #include "game/data/CardIds.h"
 #include "game/floor/Shares.h"
 #include "game/floor/Squad.h"
-#include "game/floor/TakeRandomItem.h"
 #include "vantor/tools/CoreExtensions.h"
 
 namespace {
@@ -17,7 +17,7 @@ std::vector<int> DrawKinds(int count) {
     std::vector<int> candidates;
     for (const auto& card : EnemyAI::EnemyAttributeData()) candidates.push_back(card.first);
     std::vector<int> kinds;
-    while (std::ssize(kinds) < count && !candidates.empty()) kinds.push_back(TakeRandomItem(candidates));
+    while (std::ssize(kinds) < count && !candidates.empty()) kinds.push_back(Vantor::TakeRandomItem(candidates));
     return kinds;
 }
 
@@ -67,7 +67,7 @@ std::vector<EnemyBody> EnemyRoster::Draw(int enemies, int capacity, int kindCoun
     }
     for (EnemyBody& body : bodies) {
         const auto copies = std::ranges::count(bodies, body.cardId, &EnemyBody::cardId);
-        body.skillLevel = Shares::SkillLevel(static_cast<int>(copies));
+        body.skillLevel = BondLevelOf(static_cast<int>(copies));
     }
     return bodies;
 }

@@ -7,9 +7,10 @@
 #include "game/floor/FloorEntity_New.h"
 #include "game/floor/RoomEntity.h"
 #include "game/floor/Shares.h"
-#include "game/floor/TakeRandomItem.h"
 #include "game/flow/BuildingManager.h"
 #include "vantor/tools/CoreExtensions.h"
+
+using Vantor::TakeRandomItem;
 
 namespace {
 

@@ -1,40 +1,23 @@
-// How a room dresses itself and takes part in the choice. Its encounter and its clearing have files of their own.
+// How a room dresses itself. Being chosen, its encounter and its clearing have files of their own.
 
 #include "game/floor/RoomEntity.h"
 
-#include "engine/motion/Animator.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/battle/BattleTargetingManager.h"
 #include "game/battle/entities/RoleEntity.h"
-#include "game/battle/weapons/IWeapon.h"
-#include "game/floor/DoorEntity_Trigger.h"
 #include "game/floor/DownstairTrigger.h"
 #include "game/floor/FloorEntity_New.h"
-#include "game/floor/LineUp.h"
-#include "game/floor/Nearest.h"
 #include "game/floor/RoomIcon.h"
-#include "game/floor/Squad.h"
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
 #include "game/services/AnalyticsWrap.h"
 #include "game/ui/SpriteLoading.h"
 #include "vantor/tools/CoreExtensions.h"
-#include "vantor/tools/ObjectTools.h"
 
 namespace {
 
 constexpr float kFurnitureHealth = 10;
-
-// The beats of a breach, in seconds.
-constexpr float kSetOffTime = 0.1F;
-constexpr float kPauseBeforeKick = 0.2F;
-constexpr float kKickTime = 0.5F;
-
-FloorEntity_New& CurrentFloor() {
-    return *BuildingManager::Instance().currentFloor;
-}
 
 SceneObject& PartOf(const SceneObject& style, std::string_view name, int usualIndex) {
     const Ref<SceneObject> named = style.Find(name);
@@ -50,7 +33,7 @@ bool RoomEntity::HasEnemies() const {
 
 void RoomEntity::Init() {
     State = Type == RoomType::Prepare ? RoomState::Reachable : RoomState::UnReachable;
-    roomIndex = Vantor::IndexOf(CurrentFloor().rooms, this);
+    roomIndex = Vantor::IndexOf(BuildingManager::Instance().currentFloor->rooms, this);
     SetRoomStyle();
     SetStair();
     SetFurniture();
@@ -97,8 +80,8 @@ void RoomEntity::FindSpawnAreas() {
 
 void RoomEntity::InitIcon() {
     RefreshIconVisible(false);
-    if (const auto address = RoomIconAddress(Type, IsUnknown); address && m_imgType)
-        LoadSpriteInto(m_imgType, *address);
+    const auto address = RoomIconAddress(Type, IsUnknown);
+    if (address && m_imgType) LoadSpriteInto(m_imgType, *address);
 }
 
 void RoomEntity::RefreshIconVisible(bool visible) const {
@@ -116,61 +99,6 @@ void RoomEntity::UpdateMeshRenderers() const {
     for (const auto renderer : meshRenderers) {
         if (renderer) renderer->sharedMaterial = material;  // Furniture that broke is gone.
     }
-}
-
-Ref<DoorEntity_Trigger> RoomEntity::GetNearestDoor(const SceneObject& curTs, bool isIgnoreAvailable) const {
-    return Nearest(doors, curTs.Position(), [=](const auto& door) { return isIgnoreAvailable || door.IsAvailable(); });
-}
-
-void RoomEntity::ShowDoorIcon(bool isIdle) {
-    const FloorEntity_New& floor = CurrentFloor();
-    const auto door = GetNearestDoor(isIdle ? floor.rooms.front()->Object() : floor.CurrentRoomTrans(), isIdle);
-    if (!door) return;
-    door->ShowRoomIcon(Type, IsUnknown, isIdle);
-    door->SetTargetRoom(this);
-}
-
-void RoomEntity::HideDoorIcon() const {
-    for (const auto door : doors) door->HideIcon();
-}
-
-void RoomEntity::OnPointerClick(const PointerEvent& /*event*/) {
-    if (!m_canSelect || m_isDragging || !SelectRoom()) return;
-    ++CurrentFloor().fightTimes;
-    CurrentFloor().OnSelectNext();
-    ReportProgress("floor_{0}_fight_{1}");
-}
-
-bool RoomEntity::SelectRoom() {
-    if (State != RoomState::Reachable || Squad::Units().empty()) return false;
-    const auto door = GetNearestDoor(CurrentFloor().CurrentRoomTrans(), false);
-    if (!door) return false;
-
-    Log::Info("选择房间 {0}", roomIndex);
-    const bool isFoward = door->IsEnteredFromForward(*this);
-    BattleTargetingManager::Instance().SortPlayersByReach();
-    StartRoutine(WaitForPlayerArrivePoint(Squad::Units(), door, isFoward,
-                                          isFoward ? door->ForwardRoot() : door->BackwardRoot()));
-    return true;
-}
-
-void RoomEntity::SelectStair() const {
-    if (Type == RoomType::Stair && stair) stair->ToNextFloor();
-}
-
-Routine RoomEntity::WaitForPlayerArrivePoint(Roles players, Ref<DoorEntity_Trigger> door, bool isFoward,
-                                             Ref<SceneObject> doorPoints) {
-    LineUp lineUp(std::move(players), *doorPoints);
-    co_await Seconds(kSetOffTime);
-    while (!lineUp.Advance()) co_await NextFrame();
-    const Ref<RoleEntity> kicker = lineUp.Finish();
-    if (!kicker) co_return;
-
-    co_await Seconds(kPauseBeforeKick);
-    Vantor::Tools::PlayTriggerAni(kicker->GetAnimator(), "KickDoor");
-    co_await Seconds(kKickTime);
-    Squad::SendAll(Position());
-    door->Kick(isFoward);
 }
 
 void RoomEntity::ReportProgress(std::string_view pattern) const {

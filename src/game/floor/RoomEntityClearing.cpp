@@ -2,7 +2,6 @@
 
 #include "engine/motion/FeedbackPlayer.h"
 #include "game/battle/entities/RoleEntity.h"
-#include "game/battle/weapons/IWeapon.h"
 #include "game/board/NodeManager.h"
 #include "game/camera/CameraController_New.h"
 #include "game/data/CardIds.h"

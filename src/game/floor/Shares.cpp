@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kHighestLevel = 5;
-constexpr int kHighestSkillLevel = 3;
-constexpr int kCopiesPerSkillLevel = 2;
 
 }  // namespace
 
@@ -50,8 +48,4 @@ std::vector<int> Shares::Levels(int enemies, int capacity) {
         surplus -= extra;
     }
     return enemyLevels;
-}
-
-int Shares::SkillLevel(int copies) {
-    return std::min(copies / kCopiesPerSkillLevel, kHighestSkillLevel);
 }

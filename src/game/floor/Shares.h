@@ -16,7 +16,4 @@ std::vector<int> Bricks(int safes, int total, int fixedBricks);
 /// A level for each body. The enemies that do not fit into the room become extra levels of the first bodies.
 std::vector<int> Levels(int enemies, int capacity);
 
-/// The skill level that enemies of one card give each other.
-int SkillLevel(int copies);
-
 }  // namespace Shares

@@ -18,6 +18,15 @@ auto GetRandomItem(const List& list) {
     return list[Random::Range(0, static_cast<int>(std::size(list)))];
 }
 
+/// Draws an item and takes it out of the list. Throws for an empty list.
+template <class T>
+T TakeRandomItem(std::vector<T>& list) {
+    const int index = Random::Range(0, static_cast<int>(list.size()));
+    const T item = list.at(index);
+    list.erase(list.begin() + index);
+    return item;
+}
+
 template <class List>
 void Shuffle(List& list) {
     for (int n = static_cast<int>(std::size(list)); n > 1; --n) std::swap(list[Random::Range(0, n)], list[n - 1]);

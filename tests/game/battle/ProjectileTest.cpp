@@ -3,10 +3,13 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/battle/effects/PoolManager.h"
 #include "game/battle/weapons/WeaponKinds.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Beam.h"
 #include "game/battle/weapons/bullets/BulletBehavior_Bullet.h"
-#include "game/battle/weapons/bullets/FlyingBehaviors.h"
-#include "game/battle/weapons/bullets/StreamBehaviors.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Fire.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Penetration.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Targetd.h"
 #include "game/data/CardIds.h"
+#include "game/floor/props/BunkerEntity.h"
 #include "game/floor/props/FurnitureEntity.h"
 #include "support/BattleTest.h"
 
@@ -159,6 +162,34 @@ TEST_F(ProjectileTest, ABeamEndsOnTheFirstOpponentAndDoesNoHarm) {
     RunFor(1.3F);
     EXPECT_FALSE(line.Object().IsActive());
     EXPECT_EQ(Lost(target), 0);
+}
+
+TEST_F(ProjectileTest, AShellThatIsInterceptedStillBurstsWhereItsTargetStood) {
+    Units_Entity& launcher = Row(kConcussor);
+    launcher.damage_range = 3;
+    IWeapon& weapon = *Dummy(launcher, Faction::Player).Weapon();
+    RoleEntity& inTheWay = Dummy(Row(kMedic), Faction::Enemy, {0, 0, 10});
+
+    weapon.TryAttack(target);
+    weapon.Attack({});
+    ASSERT_TRUE(RunUntil([&] { return Lost(target) > 0; }));
+
+    EXPECT_EQ(Lost(inTheWay), 0);
+}
+
+TEST_F(ProjectileTest, ABunkerTakesHitsForNobodyUntilItFalls) {
+    RoleEntity& cover = Prop(Row(0), Faction::Enemy, {0, 0, 10});
+    auto& bunker = cover.Object().AddChild("Sandbags").Add<BunkerEntity>();
+    bunker.bunkerHealth = 20;
+    bunker.Init();
+
+    for (const float reachesTarget : {0, 0, 10}) {
+        Fire();
+        RunFor(0.5F);
+        EXPECT_EQ(Lost(target), reachesTarget);
+    }
+    EXPECT_EQ(cover.GetFaction(), Faction::None);
+    EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include "engine/nav/NavAgent.h"
 #include "game/battle/abilities/AbilityData.h"
 #include "game/battle/buffs/ControlBuffs.h"
-#include "game/battle/buffs/HinderBuffs.h"
+#include "game/battle/buffs/FrostBuff.h"
+#include "game/battle/buffs/VineBuff.h"
 #include "game/battle/fsm/UnitStateMachine.h"
 #include "game/battle/weapons/BulletConfig.h"
 #include "game/data/CardIds.h"
@@ -172,6 +173,17 @@ TEST_F(UnitBehaviourTest, AnAbilityAppliesEachModifierButTheRetiredOne) {
     EXPECT_EQ(unit.Weapon()->BulletPerShot(), 3);
     EXPECT_FLOAT_EQ(unit.Weapon()->AttackInterval(), 0.1F);
     EXPECT_TRUE(TakeError("AttackIntervalMult"));
+}
+
+TEST_F(UnitBehaviourTest, ASecondSmashKeepsItFlatForLonger) {
+    RoleEntity& unit = Dummy(Row(kMedic), Faction::Player);
+    unit.Smash(0.5F);
+    RunFor(0.4F);
+    unit.Smash(1);
+    RunFor(0.9F);
+    EXPECT_FLOAT_EQ(unit.Object().LocalScale().y, 0.2F);
+    RunFor(0.4F);
+    EXPECT_FLOAT_EQ(unit.Object().LocalScale().y, 1);
 }
 
 }  // namespace

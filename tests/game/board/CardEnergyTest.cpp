@@ -1,4 +1,5 @@
 #include "game/board/NodeEntity.h"
+#include "game/board/NodeManager.h"
 #include "game/data/CardIds.h"
 #include "game/flow/GameManager.h"
 #include "support/BoardTest.h"
@@ -31,6 +32,18 @@ TEST_F(CardEnergyTest, FullEnergyActivatesACardAsOftenAsItsKindAllows) {
     Match().StartBattle();
     EXPECT_EQ(charged(CardIds::kShield), std::pair(2, 50));
     EXPECT_EQ(charged(CardIds::kJump), std::pair(1, 150));
+}
+
+TEST_F(CardEnergyTest, ACardThatCoolsDownTakesNoEnergy) {
+    StartMatch();
+    NodeEntity& card = Place(0, Board().barrackTemplate, CardIds::kShield);
+    card.cd = 1;
+    card.StartRoutine(card.CoolDownRoutine());
+    for (const auto& [seconds, energy] : {std::pair{0.9F, 0}, {0.2F, 30}}) {
+        RunFor(seconds);
+        card.AddEnergy(30, false);
+        EXPECT_EQ(card.Energy(), energy);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "game/board/UI_GameDownUI.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/TableSet.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SceneNames.h"
+#include "game/home/MainManager.h"
 #include "game/ui/hud/View_GamePage.h"
 #include "game/ui/hud/View_InGameTipsPopup.h"
 #include "support/BoardTest.h"
@@ -68,6 +71,27 @@ TEST_F(RecruitTest, TheLastSlotLeavesAPairAndAFullBoardCostsNothing) {
     player.Tap("Recruit");
     EXPECT_EQ(Card(10).Level(), 1);
     EXPECT_NE(Card(10).CardId(), 9);
+}
+
+using FirstMatchBoardTest = BoardTest;
+
+TEST_F(FirstMatchBoardTest, RecruitsAndMergesAreScripted) {
+    Assemble(SceneNames::kRaid);
+    GameData::Init();
+    MainManager::Instance().InitMainData();
+    ASSERT_TRUE(RunUntil([] { return GameManager::IsInitialized() && Match().CurrentRound() == 1; }));
+
+    Hud().downUI->AddFreeReroll(3);
+    for (const char* board : {".... .... ..1.", ".... .2.. ..1.", ".... .2.. ..11"}) {
+        Hud().downUI->OnClickReroll();
+        EXPECT_EQ(Kinds(), board);
+    }
+
+    Card(10).LevelUp();
+    EXPECT_EQ(Kinds(), ".... .2.. ..11") << "on the first floor a merge keeps its kind";
+    Match().StartPrepare();
+    for (const int slot : {5, 10, 11}) Card(slot).LevelUp();
+    EXPECT_EQ(Kinds(), ".... .2.. ..12") << "on the second, a shield's first merge makes an assault card";
 }
 
 }  // namespace

@@ -247,4 +247,35 @@ TEST_F(RoomTest, WithNoSquadLeftThereIsNoArrest) {
     EXPECT_TRUE(GameData::ArrestData().empty());
 }
 
+TEST_F(RoomTest, ATapOnTheStairCountsOnlyWhileItIsOnOffer) {
+    RoomEntity& exit = ReachExit(2);
+    DownstairTrigger& stair = *exit.Stair();
+    KillAll(exit.Enemies());
+    exit.State = RoomState::Cleaned;  // Without the room's own call to the stair.
+    Squad::SendAll(exit.Position());
+    stair.OnPointerClick({});
+    player.Wait(5);
+    ASSERT_EQ(Match().CurrentRound(), 1);
+
+    Floor().ShowNewRoom();
+    AwaitChoice();
+    player.Tap(Target::At(Camera::Main()->WorldToScreenPoint(stair.PlayerDetector().Position())));
+    EXPECT_FALSE(Room(2).m_canSelect) << "the choice is closed";
+    EXPECT_TRUE(RunUntil([] { return Match().CurrentRound() == 2; }));
+}
+
+TEST_F(RoomTest, ADoorwayWithARoomOnOneSideOnlyIsReportedAndLeadsNowhere) {
+    StartRaid({});
+    DoorEntity_Trigger& door = *Room(0).doors.front();
+    const std::size_t neighbours = Room(0).nearbyRooms.size();
+    door.trigger2->SetPosition({0, 500, 0});
+
+    door.Init();
+    door.OpenDoor();
+
+    EXPECT_TRUE(TakeError("门的两边 有一边没有房间"));
+    EXPECT_EQ(Room(0).nearbyRooms.size(), neighbours);
+    EXPECT_FALSE(door.IsAvailable());
+}
+
 }  // namespace

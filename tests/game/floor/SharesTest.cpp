@@ -1,3 +1,4 @@
+#include "game/board/BondLevel.h"
 #include "game/floor/Shares.h"
 
 #include <gmock/gmock.h>
@@ -68,8 +69,7 @@ TEST(Shares, EnemiesThatDoNotFitBecomeLevels) {
 
 TEST(Shares, EveryTwoCopiesEarnASkillLevel) {
     const Ints byCopies{0, 0, 1, 1, 2, 2, 3, 3, 3};
-    for (int copies = 1; copies < std::ssize(byCopies); ++copies)
-        EXPECT_EQ(Shares::SkillLevel(copies), byCopies[copies]);
+    for (int copies = 1; copies < std::ssize(byCopies); ++copies) EXPECT_EQ(BondLevelOf(copies), byCopies[copies]);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0x7AFF51);
+constexpr Color kTrim = BondColors::kAssault;
 constexpr float kGunLength = 1.75F;
 
 void Goggle(MeshBuilder& m) {

@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0xFF7F7F);
+constexpr Color kTrim = BondColors::kBandit;
 constexpr float kGunLength = 1.9F;
 
 void Hat(MeshBuilder& m) {

@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0xFAF8FF);
+constexpr Color kTrim = BondColors::kConcussor;
 constexpr float kShoulder = 1.1F;
 constexpr Vec3 kLauncherAt{0.5F, 1.55F, 1.4F};
 constexpr float kGunLength = 1.5F;

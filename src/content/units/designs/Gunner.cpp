@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0x43F8FF);
+constexpr Color kTrim = BondColors::kGunner;
 constexpr Color kBeard = Hex(0x5A3622);
 constexpr float kShoulder = 1.15F;
 constexpr Vec3 kHipGunAt{0.55F, 1.2F, 1.05F};

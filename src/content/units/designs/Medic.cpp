@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0xFFC561);
+constexpr Color kTrim = BondColors::kMedic;
 constexpr Color kHair = Hex(0xD9622B);
 constexpr Color kCross = Hex(0x2FBF5F);
 constexpr Vec3 kPistolAt{0.72F, 2.02F, 1.3F};

@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0x0FE93C);
+constexpr Color kTrim = BondColors::kRobber;
 constexpr Color kSackCloth = Hex(0xDDB377);
 constexpr float kGunLength = 1.6F;
 

@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0xFF75C7);
+constexpr Color kTrim = BondColors::kScout;
 constexpr float kShoulder = 0.6F;
 constexpr Vec3 kPistolAt{0.95F, 1.9F, 1.1F};
 constexpr float kGunLength = 1.1F;

@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0x1DCCFF);
+constexpr Color kTrim = BondColors::kShield;
 constexpr float kShoulder = 0.92F;
 constexpr Vec3 kBatonHand{1.25F, 1.55F, 0.85F};
 constexpr Vec3 kBatonTip{1.45F, 2.85F, 1.85F};

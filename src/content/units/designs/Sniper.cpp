@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0xFEFF94);
+constexpr Color kTrim = BondColors::kSniper;
 constexpr float kGunLength = 3;
 
 void Hood(MeshBuilder& m) {

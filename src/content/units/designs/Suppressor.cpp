@@ -1,10 +1,11 @@
 #include "content/units/designs/FigureKit.h"
+#include "game/data/BondColors.h"
 
 namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = Hex(0xB480FF);
+constexpr Color kTrim = BondColors::kSuppressor;
 constexpr float kGunLength = 1.75F;
 
 void Lens(MeshBuilder& m) {

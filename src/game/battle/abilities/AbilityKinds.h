@@ -8,15 +8,18 @@
 /// Assault: adds `skill_value`, which is negative, to the factors of the cooldown, the aim and the reload.
 class AbilityData2_突击 final : public AbilityData {
 public:
-    explicit AbilityData2_突击(float skill_value) : change_(skill_value) {}
+    explicit AbilityData2_突击(float skill_value)
+        : CooldownMult{PropertyType::CooldownMult, skill_value},
+          AimDurationMult{PropertyType::AimDurationMult, skill_value},
+          ReloadDurationMult{PropertyType::ReloadDurationMult, skill_value} {}
+
+    PropertyFloat CooldownMult;
+    PropertyFloat AimDurationMult;
+    PropertyFloat ReloadDurationMult;
 
     std::vector<PropertyFloat> PropertyFloats() const override {
-        using enum PropertyType;
-        return {{CooldownMult, change_}, {AimDurationMult, change_}, {ReloadDurationMult, change_}};
+        return {CooldownMult, AimDurationMult, ReloadDurationMult};
     }
-
-private:
-    float change_;
 };
 
 /// Suppression.

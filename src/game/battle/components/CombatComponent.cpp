@@ -50,7 +50,7 @@ void CombatComponent::PlayAttackAnim() {
 }
 
 void CombatComponent::AttackTarget() {
-    if (!weapon_) return;
+    if (!target_ || !weapon_) return;
     const auto visuals = roleEntity_->GetWeaponEntity();
     if (visuals && visuals->MuzzleFx()) visuals->MuzzleFx()->Play();
     weapon_->Attack(Vec3(0));

@@ -10,7 +10,8 @@ constexpr int kPoolMaxSize = 100;
 
 }  // namespace
 
-void Particle::Initialise() const {
+void Particle::Initialise() {
+    if (std::exchange(isInitialised_, true)) return;
     PoolManager::Instance().CreatePool(PoolName(), particleTemplate_, kPoolCapacity, kPoolMaxSize);
 }
 

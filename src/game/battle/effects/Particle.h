@@ -7,13 +7,6 @@
 
 class ParticleCase;
 
-/// For an effect that wants to know when each play of it starts and ends.
-class ParticleBehaviour : public Component {
-public:
-    virtual void OnParticleActivated() = 0;
-    virtual void OnParticleDisabled() = 0;
-};
-
 /// An effect that can be played by name. The root of its template carries a `ParticleSystem`.
 class Particle {
 public:
@@ -28,12 +21,13 @@ public:
     bool SpecialBehaviour() const { return specialBehaviour_; }
     const std::string& PoolName() const { return particleTemplate_.Name(); }
 
-    /// Makes sure that its pool exists.
-    void Initialise() const;
+    /// Creates its pool, the first time.
+    void Initialise();
     std::shared_ptr<ParticleCase> Play(float delay = 0) const;
 
 private:
     std::string particleName_;
     Template particleTemplate_;
     bool specialBehaviour_;
+    bool isInitialised_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/motion/ParticleSystem.h"
 #include "game/battle/effects/Particle.h"
+#include "game/battle/effects/ParticleBehaviour.h"
 #include "game/battle/effects/PoolManager.h"
 
 ParticleCase::ParticleCase(const Particle& particle, bool isDelayed) : pools_(PoolManager::Instance()) {

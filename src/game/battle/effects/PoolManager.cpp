@@ -5,7 +5,8 @@
 
 void PoolManager::CreatePool(const std::string& poolName, const Template& source, int defaultCapacity, int maxSize) {
     if (HasPool(poolName)) return;
-    pools_.emplace(poolName, Pool::Rules{.make = [=]() -> SceneObject& { return CreatePooledObject(poolName, source); },
+    templates_[poolName] = source;
+    pools_.emplace(poolName, Pool::Rules{.make = [=, this]() -> SceneObject& { return CreatePooledObject(poolName); },
                                          .onTake = [](SceneObject& object) { object.SetActive(true); },
                                          .onReturn = [](SceneObject& object) { object.SetActive(false); },
                                          .onDiscard = [](SceneObject& object) { object.Destroy(); },
@@ -38,8 +39,9 @@ Routine PoolManager::CreatePoolRoutine(std::string poolName, std::string templat
     }
 }
 
-SceneObject& PoolManager::CreatePooledObject(const std::string& poolName, const Template& source) {
-    return Instantiate(source, Vantor::LayerRootManager::Instance().ObjectPoolParentTrans).SetName(poolName);
+SceneObject& PoolManager::CreatePooledObject(const std::string& poolName) const {
+    const Ref<SceneObject> poolRoot = Vantor::LayerRootManager::Instance().ObjectPoolParentTrans;
+    return Instantiate(templates_.at(poolName), poolRoot).SetName(poolName);
 }
 
 PoolManager::Pool* PoolManager::FindOrComplain(std::string_view poolName) {
@@ -62,10 +64,12 @@ void PoolManager::ClearPool(std::string_view poolName) {
     const auto found = pools_.find(poolName);
     if (found == pools_.end()) return;
     found->second.Clear();
+    templates_.erase(found->first);
     pools_.erase(found);
 }
 
 void PoolManager::ClearAllPools() {
     for (auto& [name, pool] : pools_) pool.Clear();
     pools_.clear();
+    templates_.clear();
 }

@@ -29,8 +29,9 @@ private:
     using Pool = ObjectPool<SceneObject>;
 
     Routine CreatePoolRoutine(std::string poolName, std::string templatePath, int defaultCapacity, int maxSize);
-    static SceneObject& CreatePooledObject(const std::string& poolName, const Template& source);
+    SceneObject& CreatePooledObject(const std::string& poolName) const;
     Pool* FindOrComplain(std::string_view poolName);
 
     std::map<std::string, Pool, std::less<>> pools_;
+    std::map<std::string, Template> templates_;
 };

@@ -10,10 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/BattleTargetingManager.h"
+#include "game/battle/entities/FactionColors.h"
 #include "game/battle/weapons/AnimationCallback.h"
 #include "game/battle/weapons/WeaponEntity.h"
 #include "game/battle/weapons/WeaponKinds.h"
-#include "game/data/ConstData.h"
 #include "game/data/TagLayer.h"
 #include "game/data/tables/CardRows.h"
 #include "game/flow/GameManager.h"
@@ -38,17 +38,12 @@ int LayerOf(Faction faction) {
     }
 }
 
-void SelectColors(Material& material, Faction faction) {
-    for (const std::string_view keyword : ConstData::MaterialKeyWords) material.DisableKeyword(keyword);
-    if (faction == Faction::Player) material.EnableKeyword(ConstData::MaterialKeyWords[0]);
-    if (faction == Faction::Enemy) material.EnableKeyword(ConstData::MaterialKeyWords[1]);
-}
-
-/// An entity that is initialised again gets back the weapon that it had, without its old modifiers.
+/// An entity that is initialised again gets back the weapon that it had, without what its old skill gave it.
 IWeapon& Arm(SceneObject& object, const Units_Entity& row) {
     IWeapon& weapon = row.atk_range < kLeastRangedReach ? static_cast<IWeapon&>(object.GetOrAdd<Weapon_Melee>())
                                                         : object.GetOrAdd<Weapon_Ranged>();
     weapon.StatsModifier().Reset();
+    weapon.SetWeaponBuff(nullptr);
     return weapon;
 }
 
@@ -148,7 +143,7 @@ void RoleEntity::JoinBattle() {
 void RoleEntity::WearFactionColors() {
     if (!UVRoot) return;
     renderers_ = UVRoot->GetAllInChildren<MeshRenderer>(Search::IncludeInactive);
-    for (const auto renderer : renderers_) SelectColors(renderer->OwnMaterial(), faction);
+    for (const auto renderer : renderers_) DyeFor(faction, renderer->OwnMaterial());
 }
 
 void RoleEntity::Clear() {

@@ -1,3 +1,5 @@
+// How an entity dies.
+
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/BattleTargetingManager.h"

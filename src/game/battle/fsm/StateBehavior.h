@@ -21,8 +21,8 @@ class StateBehavior : public IStateBehavior {
 public:
     explicit StateBehavior(T& role) : role_(role) {}
 
-    void SubscribeOnFinish(Listener<> callback) override { onFinished_.Add(std::move(callback)); }
-    void UnsubscribeFromFinish(const Listener<>& callback) override { onFinished_.Remove(callback); }
+    void SubscribeOnFinish(Listener<> callback) override { OnFinished.Add(std::move(callback)); }
+    void UnsubscribeFromFinish(const Listener<>& callback) override { OnFinished.Remove(callback); }
     void OnStart() override {}
     void OnEnd() override {}
     void OnUpdate() override {}
@@ -31,9 +31,9 @@ protected:
     T& Role() const { return *role_; }
     Vec3 Position() const { return role_->Object().Position(); }
     /// Has the machine try its `OnFinish` transitions.
-    void InvokeOnFinished() { onFinished_.Emit(); }
+    void InvokeOnFinished() { OnFinished.Emit(); }
 
 private:
     Ref<T> role_;
-    Signal<> onFinished_;
+    Signal<> OnFinished;
 };

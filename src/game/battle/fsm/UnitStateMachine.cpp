@@ -1,7 +1,9 @@
 #include "game/battle/fsm/UnitStateMachine.h"
 
 #include "game/battle/entities/RoleEntity.h"
-#include "game/battle/fsm/UnitStates.h"
+#include "game/battle/fsm/AttackState.h"
+#include "game/battle/fsm/MoveState.h"
+#include "game/battle/fsm/MoveToTargetState.h"
 
 void UnitStateMachine::OnCreate() {
     roleEntity_ = Get<RoleEntity>();

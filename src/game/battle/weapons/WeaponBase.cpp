@@ -30,6 +30,7 @@ void WeaponBase::Init() {
     lastAttackTime_ = -CD();
     currentState_ = WeaponState::Ready;
     currentBullets_ = baseStats_.magazineCapacity;
+    target_ = aimTarget_ = nullptr;
 }
 
 void WeaponBase::InitData() {
@@ -37,7 +38,7 @@ void WeaponBase::InitData() {
     baseStats_.LoadFromConfig(row, roleEntity_->GetFaction());
     const UnitStar_Entity& star = ExcelConfig::Instance().unitStar.At(level_);
     levelupMult_atk_ = star.atk_rate;
-    levelupDiv_time_ = star.time_rate;
+    levelupDiv_cd_ = levelupDiv_aimDuration_ = levelupDiv_reloadDuration_ = star.time_rate;
     Log::Info(
         "[Weapon] {0}, UnitId={1} 初始化成功: ATK={2}, CD={3}, AtkRange={4}, Power={5}, BulletSpeed={6}, "
         "BulletLifeTime={7}, BulletPerShot={8}, SpreadAngle={9}, MagazineCapacity={10}, AimDuration={11}, "
@@ -45,7 +46,7 @@ void WeaponBase::InitData() {
         Object().Name(), row.id, baseStats_.atk, baseStats_.cd, baseStats_.atkRange, baseStats_.power,
         baseStats_.bulletSpeed, baseStats_.bulletLifeTime, baseStats_.bulletPerShot, baseStats_.spreadAngle,
         baseStats_.magazineCapacity, baseStats_.aimDuration, baseStats_.reloadDuration, baseStats_.explosionRadius,
-        level_, levelupMult_atk_, levelupDiv_time_);
+        level_, levelupMult_atk_, levelupDiv_cd_);
 }
 
 void WeaponBase::LevelUp(int newLevel) {
@@ -54,8 +55,9 @@ void WeaponBase::LevelUp(int newLevel) {
 }
 
 std::array<float, 4> WeaponBase::SimulateLevelUp() const {
-    if (!roleEntity_ || !roleEntity_->UnitsConfig())
+    if (!roleEntity_ || !roleEntity_->UnitsConfig()) {
         Log::Warning("[Weapon] SimulateLevelUp: UnitsConfig not available.");
+    }
     return {};
 }
 

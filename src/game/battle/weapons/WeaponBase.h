@@ -4,6 +4,7 @@
 
 #include "game/battle/weapons/BulletConfig.h"
 #include "game/battle/weapons/IWeapon.h"
+#include "game/battle/weapons/PenetrationData.h"
 #include "game/battle/weapons/WeaponBaseStats.h"
 #include "game/battle/weapons/WeaponConfig.h"
 
@@ -21,7 +22,7 @@ public:
     IWeaponStats& StatsModifier() override { return statsModifier_; }
 
     float Atk() const override { return baseStats_.atk * statsModifier_.AtkMultiplier * levelupMult_atk_; }
-    float CD() const override { return baseStats_.cd * statsModifier_.CooldownMultiplier / levelupDiv_time_; }
+    float CD() const override { return baseStats_.cd * statsModifier_.CooldownMultiplier / levelupDiv_cd_; }
     float Power() const override { return baseStats_.power * statsModifier_.PowerMultiplier; }
     float Duration() const override { return baseStats_.duration * statsModifier_.DurationMultiplier; }
     int DamageTimes() const override { return RoundToInt(baseStats_.duration / baseStats_.attackInterval); }
@@ -48,10 +49,10 @@ public:
     int MagazineCapacity() const override { return baseStats_.magazineCapacity + statsModifier_.MagazineBonus; }
     int CurrentBullets() const override { return currentBullets_; }
     float AimDuration() const override {
-        return baseStats_.aimDuration * statsModifier_.AimDurationMultiplier / levelupDiv_time_;
+        return baseStats_.aimDuration * statsModifier_.AimDurationMultiplier / levelupDiv_aimDuration_;
     }
     float ReloadDuration() const override {
-        return baseStats_.reloadDuration * statsModifier_.ReloadDurationMultiplier / levelupDiv_time_;
+        return baseStats_.reloadDuration * statsModifier_.ReloadDurationMultiplier / levelupDiv_reloadDuration_;
     }
     bool IsReloading() const override { return currentState_ == WeaponState::Reloading; }
     bool IsAiming() const override { return currentState_ == WeaponState::Aiming; }
@@ -69,7 +70,7 @@ public:
     void Reload() override;
     void StartAim() override;
     bool TryAttack(Ref<RoleEntity> target) override;
-    /// Hands the packet to `SpawnBullet`. Does nothing once the target of the last `TryAttack` is gone.
+    /// At the target of the last `TryAttack`. Does nothing once that is gone.
     void Attack(Vec3 destination) override;
     void SpawnBullet(const BulletConfig& /*packet*/) override {}
     void MakeDamage(const BulletConfig& packet) override;
@@ -78,12 +79,13 @@ public:
     BulletConfig CreateBulletConfig(Ref<RoleEntity> target, Vec3 destination);
 
 protected:
-    /// The target of the last `TryAttack`.
-    Ref<RoleEntity> Target() const { return target_; }
+    /// Loads the base stats and the star level's factors.
+    virtual void InitData();
+    /// Sends an attack on its way: as a projectile, unless the kind knows better.
+    virtual void Launch(const BulletConfig& packet) { SpawnBullet(packet); }
 
 private:
     void OnUpdate() override;
-    void InitData();
     bool TryFire();
     void ShowMagazine(bool shown) const;
     float StreakDamage();
@@ -98,10 +100,14 @@ private:
     std::shared_ptr<const BaseBuff> weaponBuff_;
     float buffChance_ = 0;
     int level_ = 0;
-    float levelupMult_atk_ = 1;
-    float levelupDiv_time_ = 1;  ///< Divides the cooldown, the aim and the reload.
     std::string bulletPoolName_;
     std::string bulletHitEffectName_;
+
+    // What the owner's star level adds.
+    float levelupMult_atk_ = 1;
+    float levelupDiv_cd_ = 1;
+    float levelupDiv_aimDuration_ = 1;
+    float levelupDiv_reloadDuration_ = 1;
 
     WeaponState currentState_ = WeaponState::Ready;
     Ref<RoleEntity> aimTarget_;

@@ -1,3 +1,5 @@
+// What a weapon's attack carries, and what it does to those that it hits.
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
@@ -19,7 +21,7 @@ constexpr float kBlastPushSpeed = 2;
 }  // namespace
 
 void WeaponBase::Attack(Vec3 destination) {
-    if (target_ && !target_->IsDead()) SpawnBullet(CreateBulletConfig(target_, destination));
+    if (target_ && !target_->IsDead()) Launch(CreateBulletConfig(target_, destination));
 }
 
 BulletConfig WeaponBase::CreateBulletConfig(Ref<RoleEntity> target, Vec3 destination) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 class ISkillEffect;
 
@@ -14,22 +11,4 @@ struct WeaponConfig {
     int poolInitialCapacity = 10;
     int poolMaxCapacity = 50;
     std::vector<std::shared_ptr<const ISkillEffect>> weaponEffects;
-};
-
-/// How many bodies a shot may pass through, and the share of its damage that is left after each.
-struct PenetrationData {
-    bool enabled = false;
-    int count = 0;
-    float damageRatio = 0.5F;
-
-    static constexpr PenetrationData Default() { return {}; }
-    static constexpr PenetrationData Create(int penetrationCount, float damageRatio) {
-        return {penetrationCount > 0, penetrationCount, Clamp01(damageRatio)};
-    }
-
-    float CalculateDamage(float baseDamage, int currentPenetration) const {
-        if (!enabled || currentPenetration <= 0) return baseDamage;
-        return baseDamage * std::pow(damageRatio, static_cast<float>(currentPenetration));
-    }
-    bool CanPenetrate(int currentPenetration) const { return enabled && currentPenetration < count; }
 };

@@ -11,7 +11,8 @@ constexpr int kPoolMaxSize = 100;
 }  // namespace
 
 void WeaponEntity::Init() const {
-    if (bulletTemplate)
+    if (bulletTemplate) {
         PoolManager::Instance().CreatePool(bulletTemplate.Name(), bulletTemplate, kPoolCapacity, kPoolMaxSize);
+    }
     if (bulletHitEffect) ParticlesController::Instance().RegisterParticle(bulletHitEffect.Name(), bulletHitEffect);
 }

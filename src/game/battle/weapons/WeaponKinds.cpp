@@ -5,9 +5,10 @@
 #include "engine/physics/Physics.h"
 #include "game/battle/effects/PoolManager.h"
 #include "game/battle/entities/RoleEntity.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Beam.h"
 #include "game/battle/weapons/bullets/BulletBehavior_Bullet.h"
-#include "game/battle/weapons/bullets/FlyingBehaviors.h"
-#include "game/battle/weapons/bullets/StreamBehaviors.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Fire.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Penetration.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr Vec3 kStrikeHeight{0, 2, 0};
 constexpr float kFlameRadius = 1;
 
 template <class Behavior>
-void Launch(const IWeapon& weapon, const BulletConfig& packet) {
+void Shoot(const IWeapon& weapon, const BulletConfig& packet) {
     if (packet.bulletTemplateName.empty()) {
         return Log::Error("子弹预制是空物体 或者子弹的对象池未创建 ，请检查 {}", weapon.Object().Name());
     }
@@ -26,28 +27,26 @@ void Launch(const IWeapon& weapon, const BulletConfig& packet) {
 
 }  // namespace
 
-void Weapon_Melee::Attack(Vec3 destination) {
-    if (!Target() || Target()->IsDead()) return;
-    const BulletConfig packet = CreateBulletConfig(Target(), destination);
+void Weapon_Melee::Launch(const BulletConfig& packet) {
     packet.PlayHitEffect(packet.targetPos + kStrikeHeight);
     PlayFeedback(Owner()->Sound_hit);
     MakeDamage(packet);
 }
 
 void Weapon_Ranged::SpawnBullet(const BulletConfig& packet) {
-    Launch<BulletBehavior_Bullet>(*this, packet);
+    Shoot<BulletBehavior_Bullet>(*this, packet);
 }
 
 void Weapon_Beam::SpawnBullet(const BulletConfig& packet) {
-    Launch<BulletBehavior_Beam>(*this, packet);
+    Shoot<BulletBehavior_Beam>(*this, packet);
 }
 
 void Weapon_Fire::SpawnBullet(const BulletConfig& packet) {
-    Launch<BulletBehavior_Fire>(*this, packet);
+    Shoot<BulletBehavior_Fire>(*this, packet);
 }
 
 void Weapon_Penetration::SpawnBullet(const BulletConfig& packet) {
-    Launch<BulletBehavior_Penetration>(*this, packet);
+    Shoot<BulletBehavior_Penetration>(*this, packet);
 }
 
 std::vector<Ref<RoleEntity>> Weapon_Fire::GetTargetsInRange(const BulletConfig& packet) const {

@@ -8,8 +8,8 @@
 
 /// Strikes at once.
 class Weapon_Melee final : public WeaponBase {
-public:
-    void Attack(Vec3 destination) override;
+private:
+    void Launch(const BulletConfig& packet) override;
 };
 
 /// Fires a bullet that flies straight and hits the first thing in its way.

@@ -10,14 +10,11 @@ void BulletBehavior_Base::OnCreate() {
     trail_ = Object().GetInChildren<TrailRenderer>(Search::IncludeInactive);
 }
 
-void BulletBehavior_Base::OnEnable() {
+void BulletBehavior_Base::ShowTrail(bool isShown) const {
     if (!trail_) return;
-    trail_->SetEnabled(true);
-    trail_->Object().SetActive(true);
-}
-
-void BulletBehavior_Base::OnDisable() {
-    if (trail_) trail_->Clear();  // Or the next shot would draw a line from where this one ended.
+    if (!isShown) trail_->Clear();  // Or the next shot would draw a line from where this one ended.
+    trail_->SetEnabled(isShown);
+    trail_->Object().SetActive(isShown);
 }
 
 void BulletBehavior_Base::DisableBullet() {

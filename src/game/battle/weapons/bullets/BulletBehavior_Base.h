@@ -26,8 +26,9 @@ protected:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { ShowTrail(true); }
+    void OnDisable() override { ShowTrail(false); }
+    void ShowTrail(bool isShown) const;
 
     Ref<TrailRenderer> trail_;
 };

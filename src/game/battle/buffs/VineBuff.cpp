@@ -1,4 +1,4 @@
-#include "game/battle/buffs/HinderBuffs.h"
+#include "game/battle/buffs/VineBuff.h"
 
 #include "engine/motion/Tween.h"
 #include "engine/nav/NavAgent.h"
@@ -9,28 +9,6 @@ namespace {
 constexpr float kPullDownTime = 0.5F;
 
 }  // namespace
-
-FrostBuff::FrostBuff(float seconds, float tickDamage, int ticks, float slowDown) {
-    buffType = BuffType::Frost;
-    duration = seconds;
-    damagePerTime = tickDamage;
-    damageTimes = ticks;
-    slowDownRatio = Clamp01(slowDown);
-}
-
-void FrostBuff::OnAdd() {
-    BaseBuff::OnAdd();
-    const Ref<IMovement> movement = Target()->Movement();
-    if (!movement) return;
-    originalSpeed_ = movement->MoveSpeed();
-    movement->SetMoveSpeed(originalSpeed_ * (1 - slowDownRatio));
-}
-
-void FrostBuff::OnRemove() {
-    BaseBuff::OnRemove();
-    if (!Target() || Target()->HasBuff(BuffType::Frost) || !Target()->Movement()) return;
-    Target()->Movement()->SetMoveSpeed(originalSpeed_);
-}
 
 VineBuff::VineBuff(float seconds, float tickDamage, int ticks) {
     buffType = BuffType::Vine;

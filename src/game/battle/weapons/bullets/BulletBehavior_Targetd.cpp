@@ -1,26 +1,13 @@
-#include "game/battle/weapons/bullets/FlyingBehaviors.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Targetd.h"
 
 #include "game/battle/entities/RoleEntity.h"
 #include "vantor/tools/BezierMath.h"
 
 namespace {
 
-constexpr float kPenetrationLife = 5;
 constexpr Vec3 kLandingHeight{0, 2, 0};
 
 }  // namespace
-
-void BulletBehavior_Penetration::Init(const BulletConfig& packet) {
-    BulletBehavior_Base::Init(packet);
-    direction_ = Flat(Normalized(packet.targetPos - Object().Position()));
-    t_ = 0;
-}
-
-void BulletBehavior_Penetration::OnFixedUpdate() {
-    Object().SetPosition(Object().Position() + direction_ * Time::kFixedStep);
-    t_ += 2 * Time::kFixedStep;
-    if (t_ >= kPenetrationLife) DisableBullet();
-}
 
 void BulletBehavior_Targetd::Init(const BulletConfig& packet) {
     BulletBehavior_Base::Init(packet);

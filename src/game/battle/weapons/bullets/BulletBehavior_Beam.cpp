@@ -1,21 +1,8 @@
-#include "game/battle/weapons/bullets/StreamBehaviors.h"
+#include "game/battle/weapons/bullets/BulletBehavior_Beam.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "game/battle/entities/RoleEntity.h"
-
-void StreamBehavior::Init(const BulletConfig& packet) {
-    BulletBehavior_Base::Init(packet);
-    StartRoutine(Pulse(Weapon().DamageTimes(), Weapon().AttackInterval()));
-}
-
-Routine StreamBehavior::Pulse(int times, float interval) {
-    for (int i = 0; i < times; ++i) {
-        co_await Seconds(interval);
-        OnPulse();
-    }
-    DisableBullet();
-}
 
 void BulletBehavior_Beam::Init(const BulletConfig& packet) {
     targetLayer_ = packet.attacker->OpposingLayer();
@@ -35,15 +22,4 @@ void BulletBehavior_Beam::OnFixedUpdate() {
     Object().LookAt(to);
     const auto hit = Physics::Raycast({Object().Position(), Object().Forward()}, Distance(from, to), targetLayer_);
     lineRenderer_->positions = {from, hit ? hit->point : to};
-}
-
-void BulletBehavior_Fire::Init(const BulletConfig& packet) {
-    if (!packet.target) return DisableBullet();
-    StreamBehavior::Init(packet);
-    Object().LookAt(packet.target->HitPos());
-    TakeBulletLayer();
-}
-
-void BulletBehavior_Fire::OnPulse() {
-    if (bulletConfig.attacker) Weapon().MakeDamage(bulletConfig);
 }
