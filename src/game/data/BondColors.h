@@ -1,23 +1,23 @@
 #pragma once
 
-#include "engine/core/Color.h"
+#include "engine/core/HtmlColor.h"
 
 /// The colour by which a player knows each soldier: on its figure, on its card and in its bond lines.
 namespace BondColors {
 
-inline constexpr Color kShield = Hex(0x1DCCFF);
-inline constexpr Color kAssault = Hex(0x7AFF51);
-inline constexpr Color kSniper = Hex(0xFEFF94);
-inline constexpr Color kSuppressor = Hex(0xB480FF);
-inline constexpr Color kMedic = Hex(0xFFC561);
-inline constexpr Color kGunner = Hex(0x43F8FF);
-inline constexpr Color kScout = Hex(0xFF75C7);
-inline constexpr Color kBandit = Hex(0xFF7F7F);
-inline constexpr Color kConcussor = Hex(0xFAF8FF);
-inline constexpr Color kRobber = Hex(0x0FE93C);
+inline constexpr Color kShield = HtmlColor("#1DCCFF");
+inline constexpr Color kAssault = HtmlColor("#7AFF51");
+inline constexpr Color kSniper = HtmlColor("#FEFF94");
+inline constexpr Color kSuppressor = HtmlColor("#B480FF");
+inline constexpr Color kMedic = HtmlColor("#FFC561");
+inline constexpr Color kGunner = HtmlColor("#43F8FF");
+inline constexpr Color kScout = HtmlColor("#FF75C7");
+inline constexpr Color kBandit = HtmlColor("#FF7F7F");
+inline constexpr Color kConcussor = HtmlColor("#FAF8FF");
+inline constexpr Color kRobber = HtmlColor("#0FE93C");
 
 // A card's level badge, and the same while a card that it cannot merge with is dragged.
-inline constexpr Color kLiveBadge = Hex(0x0892FF);
-inline constexpr Color kGreyBadge = Hex(0x575757);
+inline constexpr Color kLiveBadge = HtmlColor("#0892FF");
+inline constexpr Color kGreyBadge = HtmlColor("#575757");
 
 }  // namespace BondColors
