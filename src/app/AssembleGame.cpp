@@ -12,8 +12,10 @@
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/Input.h"
+#include "game/data/GameData.h"
 #include "game/data/save/SaveCheck.h"
 #include "game/data/tables/TableLoader.h"
+#include "game/home/MainManager.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ std::optional<std::string> OpenSave(const std::filesystem::path& folder) {
     if (notice) fmt::print(stderr, "{}\n", *notice);
     Service<AnalyticsSdk>().Open(folder);
     return notice;
+}
+
+/// A run that skips the boot scene would otherwise save a new player's values over those that are there.
+void LoadPlayer() {
+    GameData::Init();
+    MainManager::Instance().InitMainData();
 }
 
 }  // namespace
@@ -37,6 +45,7 @@ std::optional<std::string> AssembleGame(const GameOptions& options) {
     const std::string scene = options.scene.empty() ? kBootScene : options.scene;
     if (!Scenes::IsRegistered(scene)) throw FatalError(fmt::format("There is no scene called \"{}\"", scene));
     auto notice = OpenSave(options.saveDir);
+    if (scene != kBootScene) LoadPlayer();
     Scenes::Load(scene);
     return notice;
 }

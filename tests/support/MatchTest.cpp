@@ -5,7 +5,6 @@
 #include "game/data/GameData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneNames.h"
-#include "game/home/MainManager.h"
 #include "game/ui/hud/UI_StartButton.h"
 #include "game/ui/hud/View_GamePage.h"
 #include "game/ui/results/View_MatchPage.h"
@@ -16,7 +15,6 @@ using Vantor::UIManager;
 void MatchTest::StartMatch(const std::function<void()>& prepareSave) {
     Assemble(SceneNames::kRaid);
     SkipTutorials();
-    MainManager::Instance().InitMainData();
     prepareSave();
     Step();
     player.Until([] { return !UIManager::GetPage<View_MatchPage>()->Object().IsActive(); }, "the match to start");

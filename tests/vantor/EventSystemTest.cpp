@@ -1,6 +1,8 @@
 #include "vantor/event/EventSystem.h"
 
+#include "engine/ui/Input.h"
 #include "support/EngineTest.h"
+#include "vantor/event/EventSystemExample.h"
 
 namespace {
 
@@ -65,6 +67,15 @@ TEST_F(EventBus, TheLastListenerTakesItsKeyAlong) {
     EXPECT_FALSE(Logged("Can't find"));
     Leave();
     EXPECT_TRUE(Logged("Can't find events with key OnTestEvent"));
+}
+
+TEST_F(EventBus, TheExampleSendsByKeyAndListsItsListeners) {
+    SceneObject::Create("Example").Add<Vantor::EventSystemExample>();
+    Service<Input>().TypeText("3 ");
+    Step();
+    EXPECT_TRUE(Logged("two param"));
+    EXPECT_FALSE(Logged("one param"));
+    EXPECT_TRUE(Logged("EventSystemExample, event name : OnOneParam\n"));
 }
 
 }  // namespace

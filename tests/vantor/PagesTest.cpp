@@ -6,8 +6,11 @@
 #include "vantor/common/LayerRootManager.h"
 #include "vantor/pages/UIManager.h"
 #include "vantor/panels/Symbol_UsingUICamera.h"
+#include "vantor/panels/UIMediatorBase.h"
 #include "vantor/panels/UIPanelManager.h"
-#include "vantor/tools/Tools.h"
+#include "vantor/tools/ButtonTools.h"
+#include "vantor/tools/CanvasTools.h"
+#include "vantor/utility/BackgroundUIMove.h"
 
 namespace {
 
@@ -82,6 +85,27 @@ TEST_F(Pages, AnActionIsBoundOnceHoweverOftenItIsAdded) {
     EXPECT_FALSE(object.Get<Button>());
 }
 
+TEST_F(Pages, APixelIsFoundInANestedNodeAndBack) {
+    Screen::SetSize({540, 960});
+    SceneObject& root = CanvasWithHidden<View_SellPage>();
+    Canvas& canvas = *root.Get<Canvas>();
+    SceneObject& outer = root.AddChild("Outer").SetLocalScale(Vec3(2));
+    outer.Add<UiRect>().SetAnchoredPosition({100, -200});
+    const UiRect& inner = outer.AddChild("Inner").Add<UiRect>().SetAnchoredPosition({30, 10});
+
+    const Vec2 pixel = Tools::UINodeConvertToScreenPosition(canvas, inner.Object(), {4, 6});
+    EXPECT_LT(Distance(pixel, inner.ScreenRect().Center() + Vec2(4, 6)), 0.01F);
+    EXPECT_LT(Distance(Tools::ScreenPositionConvertToUINode(canvas, pixel, inner.Object()), Vec2(4, 6)), 0.01F);
+}
+
+TEST_F(Pages, AScrollingBackgroundJumpsBackByATile) {
+    SceneObject& background = SceneObject::Create("Background");
+    const UiRect& rect = background.Add<UiRect>();
+    background.Add<BackgroundUIMove>();
+    RunFor(13);
+    EXPECT_LT(Distance(rect.AnchoredPosition(), Vec2(260, 8)), 0.1F);
+}
+
 struct Shop : UI::UIPanel {};
 struct Unbuilt : UI::UIPanel {};
 
@@ -89,8 +113,8 @@ class Panels : public EngineTest {
 protected:
     Panels() {
         canvas.worldCamera = SceneObject::Create("Camera").SetActive(false).Add<Camera>();
-        UI::UI::Instance().nodeUICanvas = canvas.Object();
-        UI::UI::Instance().Init();
+        UI::UI::nodeUICanvas = canvas.Object();
+        UI::UI::Init();
         Service<AssetCatalogue>().AddTemplate("Shop", {}, {"Shop", [](SceneObject& root) { root.Add<Shop>(); }});
     }
 
@@ -119,6 +143,26 @@ TEST_F(Panels, TheCameraServesUntilTheLastSymbolGoes) {
     EXPECT_EQ(canvas.mode, CanvasMode::ScreenCamera);
     second.SetEnabled(false);
     EXPECT_EQ(canvas.mode, CanvasMode::Overlay);
+}
+
+struct ShopMediator : UI::UIMediatorBase {
+    std::vector<UI::UIViewNameAttribute> Attributes() const override { return {{"Old"}, {"Shop"}}; }
+    void beginLogic() override {}
+    using UIMediatorBase::ViewName;
+};
+
+TEST_F(Panels, OneMediatorOfAClassHasAViewAtATime) {
+    ShopMediator first;
+    ShopMediator second;
+    first.init(1);
+    second.init(2);
+    EXPECT_EQ(first.ViewName(), "Shop");
+    EXPECT_EQ(second.ViewName(), "");
+
+    first.dispose();
+    second.init(3);
+    EXPECT_EQ(second.ViewName(), "Shop");
+    EXPECT_EQ(*second.getData<int>(), 3);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "content/widgets/Canvases.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/debug/FpsText.h"
-#include "game/debug/GameDebugger.h"
 #include "game/debug/MouseController.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/LoadingScene.h"
@@ -19,7 +18,6 @@ void BuildSceneCommon(SceneObject& root, EBuildType buildType) {
     root.Add<GameConfig>().BuildType = buildType;
     root.Add<TimeHandler>();
     root.Add<FpsText>();
-    root.Add<GameDebugger>();
 
     auto& cursor = root.Add<MouseController>();
     cursor.cursor_normal = SpriteLibrary::Named("Icon/Cursor");

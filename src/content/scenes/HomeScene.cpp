@@ -25,6 +25,7 @@
 #include "engine/render/CameraDirector.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/camera/CameraController_New.h"
+#include "game/debug/GameDebugger.h"
 #include "game/home/MainManager.h"
 #include "game/home/Main_PlayerBase.h"
 
@@ -93,6 +94,7 @@ void AddPages(SceneObject& canvas) {
 
 void BuildHomeScene(SceneObject& scene) {
     scene.AddChild("MainManager").Add<MainManager>();
+    scene.AddChild("GameDebugger").Add<GameDebugger>();
     AddCameras(scene);
     AddBase(scene);
     AddPages(PageCanvas(scene));

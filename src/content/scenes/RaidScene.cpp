@@ -17,6 +17,7 @@
 #include "content/widgets/Canvases.h"
 #include "game/battle/BattleTargetingManager.h"
 #include "game/battle/EnemyAI.h"
+#include "game/debug/GameDebugger.h"
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GuideManager.h"
@@ -58,6 +59,7 @@ View_GamePage& AddPages(SceneObject& canvas) {
 
 void BuildRaidScene(SceneObject& scene) {
     AddManagers(scene);
+    scene.AddChild("GameDebugger").Add<GameDebugger>();
     BuildRaidCameras(scene);
     const View_GamePage& hud = AddPages(PageCanvas(scene));
     BuildingManager& building = BuildEnemyBuilding(scene);

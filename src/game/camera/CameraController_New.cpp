@@ -49,11 +49,11 @@ void CameraController_New::SwitchCamera(GamePhase phase) {
     if (phase != GamePhase::Prepare && phase != GamePhase::Battle) return;
     const bool isBattle = phase == GamePhase::Battle;
     if (!isBattle) {
-        const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
-        glide_.Kill();
-        cameraTarget->SetPosition(floor.rooms.at(floor.LastCleanedRoomIndex)->Position());
         // A floor can be left in the middle of a fight or a choice, whose views would hide the board.
-        for (const auto view : {roomCamera, activingRoomCamera}) view->SetPriority(kRoomViewHidden);
+        ShowRoomCamera(false);
+        ShowActivingRoomCamera(false, false);
+        const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
+        cameraTarget->SetPosition(floor.rooms.at(floor.LastCleanedRoomIndex)->Position());
     }
     prepareCamera->SetPriority(isBattle ? kOtherPhase : kCurrentPhase);
     battleCamera->SetPriority(isBattle ? kCurrentPhase : kOtherPhase);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::array kDevCardIds{102, 103, 104, 105, 151, 152, 153};
+
 void AddCopies(int id, int copies) {
     CardCatalogue& cards = CurrentPlayer().heroCardData.value;
     if (cards.contains(id)) {
@@ -72,7 +74,11 @@ void GameData::GM_UpgradeCardToLevel(int id, int level) {
 }
 
 void GameData::DevRandomGetCards(int count) {
-    const std::vector<int> ids = {102, 103, 104, 105, 151, 152, 153};
+    std::vector<int> ids(kDevCardIds.begin(), kDevCardIds.end());
+    // The next start would refuse a save that holds a card which the tables lack.
+    std::erase_if(ids, [](int id) { return !ExcelConfig::Instance().units.Get(id); });
+    if (ids.empty()) return Log::Warning("Units.csv has none of the developer's cards");
+
     CardCounts drawn;
     for (int i = 0; i < count; ++i) ++drawn[Vantor::GetRandomItem(ids)];
     AddNewCard(drawn);
@@ -80,12 +86,12 @@ void GameData::DevRandomGetCards(int count) {
 }
 
 CardAttributes& GameData::AttributeData() {
-    return CurrentPlayer().attributeData.value;
+    return CurrentPlayer()._attributeData.value;
 }
 
 void GameData::SetAttributeData(const CardAttributes& attributes) {
     if (&attributes != &AttributeData()) AttributeData() = attributes;
-    CurrentPlayer().attributeData.Save();
+    CurrentPlayer()._attributeData.Save();
 }
 
 const std::vector<int>& GameData::BattleCard() {

@@ -7,6 +7,7 @@
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneNames.h"
 #include "game/home/MainManager.h"
 #include "game/ui/hud/View_GamePage.h"
 #include "game/ui/shell/View_MainPage.h"
@@ -14,18 +15,20 @@
 
 namespace {
 
-// As fractions of the screen, so that the panel follows a window that is resized.
+// As fractions of the screen.
 constexpr float kRightColumn = 0.7F;
 constexpr float kRowPitch = 0.04F;
 constexpr Vec2 kButtonSize{0.3F, 0.03F};
-constexpr float kFontSize = 20.0F / 1334;
+
+constexpr float kReferenceHeight = 1334;
+constexpr float kReferenceFontSize = 20;
 
 constexpr int kFastSpeed = 3;
 
 }  // namespace
 
 void GameDebugger::IsMain() {
-    m_isMain = Scenes::ActiveName().find("Main") != std::string::npos;
+    m_isMain = SceneNames::IsHomeActive();
 }
 
 void GameDebugger::OnStart() {
@@ -34,6 +37,7 @@ void GameDebugger::OnStart() {
 }
 
 void GameDebugger::OnGui(ImmediateGui& gui) {
+    FitToScreen();  // The window may have been resized.
     if (Offer(gui, Side::Right, 3, OpenGM ? "关闭GM界面" : "打开GM界面")) OpenGM = !OpenGM;
     if (!OpenGM) return;
 
@@ -42,22 +46,28 @@ void GameDebugger::OnGui(ImmediateGui& gui) {
     }
     if (m_isMain) {
         OfferHomeButtons(gui);
-    } else if (GameManager::IsInitialized()) {  // The boot scene is neither home nor a raid.
+    } else {
         OfferRaidButtons(gui);
     }
     OfferLeftColumn(gui);
 }
 
-bool GameDebugger::Offer(ImmediateGui& gui, Side side, int row, std::string_view label) {
+void GameDebugger::FitToScreen() {
     const Vec2 screen = Screen::Size();
-    const Vec2 size = kButtonSize * screen;
-    const float top = kRowPitch * screen.y * static_cast<float>(row);
-    const GuiRect rect = side == Side::Right ? GuiRect{kRightColumn * screen.x, top, size.x, size.y}
-                                             : GuiRect{0, top, size.x / 2, size.y};
-    return gui.Button(rect, label, {.fontSize = std::floor(screen.y * kFontSize)});
+    x = kRightColumn * screen.x;
+    y = kRowPitch * screen.y;
+    width = kButtonSize.x * screen.x;
+    height = kButtonSize.y * screen.y;
+    style.fontSize = std::floor(screen.y / kReferenceHeight * kReferenceFontSize);
 }
 
-void GameDebugger::OfferHomeButtons(ImmediateGui& gui) {
+bool GameDebugger::Offer(ImmediateGui& gui, Side side, int row, std::string_view label) const {
+    const float top = y * static_cast<float>(row);
+    return gui.Button(side == Side::Right ? GuiRect{x, top, width, height} : GuiRect{0, top, width / 2, height}, label,
+                      style);
+}
+
+void GameDebugger::OfferHomeButtons(ImmediateGui& gui) const {
     if (Offer(gui, Side::Right, 6, "加1k金币")) GameData::GoldIncrease(1000);
     if (Offer(gui, Side::Right, 7, "加1k砖块")) GameData::BrickIncrease(1000);
     if (Offer(gui, Side::Right, 8, "开卡包 10")) MainManager::Instance().DevOpenCardsPack(10);
@@ -67,7 +77,7 @@ void GameDebugger::OfferHomeButtons(ImmediateGui& gui) {
     }
 }
 
-void GameDebugger::OfferRaidButtons(ImmediateGui& gui) {
+void GameDebugger::OfferRaidButtons(ImmediateGui& gui) const {
     if (Offer(gui, Side::Right, 6, "胜利")) GameManager::Instance().OnLevelWin();
     if (Offer(gui, Side::Right, 7, "失败")) GameManager::Instance().OnLevelFail();
     if (Offer(gui, Side::Right, 8, "平局")) GameManager::Instance().OnLevelDraw();

@@ -7,6 +7,7 @@
 enum class DebugLanguage { Chinese, English };
 
 /// The operator's buttons of a test build: currencies and packs at home, the match's end in a raid, speed and restart.
+/// Each scene has its own, because each starts at normal speed.
 class GameDebugger : public GuiComponent {
 public:
     bool OpenGM = true;  ///< Whether the panel is expanded.
@@ -23,14 +24,22 @@ private:
 
     void OnStart() override;
 
+    void FitToScreen();
     /// True when it is clicked.
-    static bool Offer(ImmediateGui& gui, Side side, int row, std::string_view label);
-    static void OfferHomeButtons(ImmediateGui& gui);
-    static void OfferRaidButtons(ImmediateGui& gui);
+    bool Offer(ImmediateGui& gui, Side side, int row, std::string_view label) const;
+    void OfferHomeButtons(ImmediateGui& gui) const;
+    void OfferRaidButtons(ImmediateGui& gui) const;
     void OfferLeftColumn(ImmediateGui& gui);
 
     static inline bool m_isMain = false;
 
     DebugLanguage debugLanguage = DebugLanguage::Chinese;
     int gameSpeed = 1;
+
+    // In pixels.
+    float x = 0;  ///< Where the right column begins.
+    float y = 0;  ///< From one row to the next.
+    float width = 0;
+    float height = 0;
+    GuiStyle style;
 };

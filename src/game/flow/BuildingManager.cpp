@@ -3,12 +3,12 @@
 #include <numeric>
 
 #include "engine/nav/NavSurface.h"
+#include "game/battle/BattleTargetingManager.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/ListCell.h"
 #include "game/floor/FloorEntity_New.h"
-#include "game/floor/Squad.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/hud/View_InGameTipsPopup.h"
 #include "game/ui/loading/View_Transitions.h"
@@ -47,6 +47,15 @@ std::string IdsText(const std::vector<const Floor_Entity*>& rows) {
     std::string text;
     for (const Floor_Entity* row : rows) text += (text.empty() ? "" : ",") + ToText(row->id);
     return text;
+}
+
+/// Takes a copy, because each unit leaves the list that it came from.
+void ClearAway(std::vector<Ref<RoleEntity>> units) {
+    for (; !units.empty(); units.pop_back()) {
+        RoleEntity& unit = *units.back();
+        if (unit.Object().IsActive()) unit.Clear();
+        BattleTargetingManager::Instance().UnregisterRole(unit);  // `Clear` leaves a safe listed.
+    }
 }
 
 }  // namespace
@@ -157,8 +166,7 @@ Routine BuildingManager::ShowBlackTransition() {
 
 void BuildingManager::LeaveFloor() const {
     currentFloor->Object().SetActive(false);
-    for (Squad::Roles left = Squad::Units(); !left.empty(); left.pop_back()) {
-        if (left.back()->Object().IsActive()) left.back()->Clear();
-    }
+    ClearAway(BattleTargetingManager::Instance().Players());
+    ClearAway(BattleTargetingManager::Instance().Enemies());  // The debug panel can leave in the middle of a fight.
     GameManager::Instance().AddLevelGold(currentFloor->FloorGoldCount);
 }

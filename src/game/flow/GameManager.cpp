@@ -32,7 +32,8 @@ namespace {
 
 constexpr int kSafePoolCapacity = 3;
 constexpr int kSafePoolLimit = 100;
-constexpr int kLastRoundRow = 10;  ///< Higher floors use this row too.
+constexpr int kLastRoundRow = 10;   ///< Higher floors use this row too.
+constexpr int kTopArenaEnd = 1000;  ///< Trophies.
 constexpr int kSkillChoices = 3;
 constexpr float kSkillChoiceDelay = 1;
 
@@ -86,7 +87,7 @@ void GameManager::InitOpponentData() {
 }
 
 void GameManager::GenerateRankNpc() {
-    RankNpcs::Generate();
+    RankNpcs::Generate(kTopArenaEnd);
 }
 
 Routine GameManager::LoadAssets() {

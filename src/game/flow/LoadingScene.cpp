@@ -7,17 +7,6 @@
 #include "vantor/pages/UIManager.h"
 #include "vantor/sdk/SDKWrap.h"
 
-namespace {
-
-/// The home scene would do this, but a new player goes straight to the raid.
-void GrantStarterCards() {
-    MainManager& home = MainManager::Instance();
-    home.InitCardData();
-    home.InitAttributeData();
-}
-
-}  // namespace
-
 void LoadingScene::OnCreate() {
     GameData::Init();
 }
@@ -27,6 +16,7 @@ void LoadingScene::OnStart() {
     Vantor::SDKWrap::Init();
     const bool isFirstMatch = GameData::IsFirstMatchTutorial();
     Vantor::UIManager::InitialisePages();
-    if (isFirstMatch) GrantStarterCards();
+    // The home scene grants the starter cards, but a new player goes straight to the raid.
+    if (isFirstMatch) MainManager::Instance().InitMainData();
     Vantor::UIManager::GetPage<View_LoadingPage>()->StartLoading(isFirstMatch);
 }

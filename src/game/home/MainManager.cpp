@@ -45,8 +45,7 @@ void MainManager::StartMainScene() {
     UIManager::InitialisePages();
     UIManager::GetPage<View_MainPage>()->Refresh();
     Main_PlayerBase::Instance().Init();
-    InitCardData();
-    InitAttributeData();
+    InitMainData();
     if (const auto pack = OpenLevelReward()) ShowReward(*pack);
     RefreshAllCardsCanLevelUp();
 }

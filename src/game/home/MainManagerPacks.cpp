@@ -1,39 +1,38 @@
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "game/data/CardIds.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/save/PairsText.h"
 #include "game/home/MainManager.h"
+#include "vantor/tools/WeightedDraw.h"
 
 namespace {
 
 constexpr int kDevPackKinds = 3;
 
-struct Candidate {
-    int cardId;
-    int weight;  ///< At least 1.
-};
-
-std::vector<Candidate> PackCandidates() {
-    std::vector<Candidate> candidates;
-    for (const auto& [id, stats] : GameData::AttributeData()) {
-        const Card_Entity* level = ExcelConfig::Instance().Card.Get(stats.lv);
-        if (CardIds::IsUnit(id)) candidates.push_back({id, level ? std::max(level->roll_rule, 1) : 1});
-    }
-    return candidates;
+/// At least 1.
+int WeightOfLevel(int level) {
+    const Card_Entity* row = ExcelConfig::Instance().Card.Get(level);
+    return row ? std::max(row->roll_rule, 1) : 1;
 }
 
-/// Draws a card by weight and takes it out of the candidates.
-int TakeByWeight(std::vector<Candidate>& candidates) {
-    int total = 0;
-    for (const Candidate& candidate : candidates) total += candidate.weight;
+/// Up to `count` different cards, each drawn by the weight of its level.
+std::vector<int> DrawKinds(int count) {
+    std::vector<int> candidates;
+    std::vector<int> weights;
+    for (const auto& [id, stats] : GameData::AttributeData()) {
+        if (!CardIds::IsUnit(id)) continue;
+        candidates.push_back(id);
+        weights.push_back(WeightOfLevel(stats.lv));
+    }
 
-    auto drawn = candidates.begin();
-    for (int roll = Random::Range(0, total); roll >= drawn->weight; ++drawn) roll -= drawn->weight;
-    const int cardId = drawn->cardId;
-    candidates.erase(drawn);
-    return cardId;
+    std::vector<int> kinds;
+    while (std::ssize(kinds) < std::min(count, ListExtensions::Length(candidates))) {
+        const int drawn = Vantor::DrawByWeight(weights);
+        kinds.push_back(candidates[drawn]);
+        weights[drawn] = 0;
+    }
+    return kinds;
 }
 
 }  // namespace
@@ -50,9 +49,8 @@ CardCounts MainManager::OpenCardsPack(int typeCount, int cardCount) {
 }
 
 CardCounts MainManager::OpenCardsPackNew(int typeCount, int cardCount) {
-    std::vector<Candidate> candidates = PackCandidates();
     CardCounts pack;
-    for (int i = 0; i < typeCount && !candidates.empty(); ++i) pack[TakeByWeight(candidates)] = cardCount;
+    for (const int id : DrawKinds(typeCount)) pack[id] = cardCount;
     GrantPack(pack, "[OpenCardsPackNew]");
     return pack;
 }

@@ -27,7 +27,7 @@ void MainManager::ReorderRank() {
     // The player comes after those with the same score.
     const auto place = std::ranges::upper_bound(rankData_, GameData::Trophy(), std::greater{}, &PlayerInfo::score);
     selfRank_ = static_cast<std::size_t>(place - rankData_.begin());
-    rankData_.insert(place, {GameData::PlayerName(), GameData::Trophy(), GameData::PlayerAvatarId()});
+    rankData_.insert(place, PlayerInfo::Saved());
 }
 
 void MainManager::ChangePlayerInfo() {

@@ -28,12 +28,13 @@ bool RankNpcs::AreStale() {
     return saved.CurrentTrophyLevel != GameData::TrophyLevel() || saved.RankNpcs.empty();
 }
 
-void RankNpcs::Generate() {
+void RankNpcs::Generate(int topArenaEnd) {
     const Tables::Arena& arenas = ExcelConfig::Instance().arena;
     const int level = GameData::TrophyLevel();
     const Arena_Entity* next = arenas.Get(level + 1);
     const int low = arenas.At(level).score_range;
-    const int high = next ? next->score_range : low + kTopArenaSpan;
+    const int end = next ? next->score_range : topArenaEnd;
+    const int high = end > low ? end : low + kTopArenaSpan;
 
     std::vector<RankSaveCell> npcs;
     for (const int nameId : DrawNameIds()) {

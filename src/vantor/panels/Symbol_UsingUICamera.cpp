@@ -8,7 +8,7 @@ namespace Vantor::UI {
 void Symbol_UsingUICamera::Count(int change) {
     _count += change;
     Log::Info("pauseCount:{}", _count);
-    UI::Instance().RefreshCanvasRenderMode();
+    UI::RefreshCanvasRenderMode();
 }
 
 }  // namespace Vantor::UI

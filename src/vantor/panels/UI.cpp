@@ -9,10 +9,6 @@
 
 namespace Vantor::UI {
 
-UI& UI::Instance() {
-    return Service<UI>();
-}
-
 void UI::Init() {
     nodeUICanvas->SetName("UICanvas(Moxel)").Add<UIPanelManager>();
     uiCanvas = nodeUICanvas->Get<Canvas>();
@@ -21,7 +17,7 @@ void UI::Init() {
     LayerInit();
 }
 
-void UI::AdaptScreen() const {
+void UI::AdaptScreen() {
     CanvasAdaptScreen::AdaptScreen(*uiCanvas);
 }
 
@@ -29,22 +25,22 @@ void UI::LayerInit() {
     for (std::size_t i = 0; i < LayerDic.size(); ++i) LayerDic[i] = CreateNewLayerNode(static_cast<Layer>(i));
 }
 
-SceneObject& UI::CreateNewLayerNode(Layer layer) const {
+SceneObject& UI::CreateNewLayerNode(Layer layer) {
     SceneObject& node = nodeUICanvas->AddChild(ToText(layer));
     node.Add<UiRect>().SetPivot(Align::kCenter).Stretch();
     return node;
 }
 
-void UI::AddToLayer(Layer layer, SceneObject& object, std::optional<int> index) const {
+void UI::AddToLayer(Layer layer, SceneObject& object, std::optional<int> index) {
     object.SetParent(LayerNode(layer));
     if (index) object.SetSiblingIndex(*index);
 }
 
-Vec3 UI::WorldPosConvertToScreenPos(Vec3 worldPosition) const {
+Vec3 UI::WorldPosConvertToScreenPos(Vec3 worldPosition) {
     return Tools::WorldPosConvertToScreenPos(worldPosition);
 }
 
-void UI::RefreshCanvasRenderMode() const {
+void UI::RefreshCanvasRenderMode() {
     const bool inUse = Symbol_UsingUICamera::IsUsing();
     if (uiCanvas->mode != (inUse ? CanvasMode::Overlay : CanvasMode::ScreenCamera)) return;
     uiCanvas->mode = inUse ? CanvasMode::ScreenCamera : CanvasMode::Overlay;

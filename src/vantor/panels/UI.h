@@ -22,32 +22,32 @@ constexpr auto EnumNames(Layer) {
 /// The root canvas and its layers. Assign `nodeUICanvas` and call `Init` before anything else.
 class UI {
 public:
-    static UI& Instance();
+    UI() = delete;
 
-    Ref<SceneObject> nodeUICanvas;
+    static inline Ref<SceneObject> nodeUICanvas;
 
-    void Init();
-    void AdaptScreen() const;
-    void LayerInit();
-    SceneObject& CreateNewLayerNode(Layer layer) const;
+    static void Init();
+    static void AdaptScreen();
+    static void LayerInit();
+    static SceneObject& CreateNewLayerNode(Layer layer);
 
-    Ref<Camera> UICamera() const { return uiCamera; }
-    Ref<SceneObject> Container() const { return nodeUICanvas; }
-    Ref<Canvas> GetCanvas() const { return uiCanvas; }
-    SceneObject& LayerNode(Layer layer) const { return *LayerDic[static_cast<std::size_t>(layer)]; }
+    static Ref<Camera> UICamera() { return uiCamera; }
+    static Ref<SceneObject> Container() { return nodeUICanvas; }
+    static Ref<Canvas> GetCanvas() { return uiCanvas; }
+    static SceneObject& LayerNode(Layer layer) { return *LayerDic[static_cast<std::size_t>(layer)]; }
 
     /// Without an index it goes in front of the layer's other objects.
-    void AddToLayer(Layer layer, SceneObject& object, std::optional<int> index = std::nullopt) const;
-    Vec3 WorldPosConvertToScreenPos(Vec3 worldPosition) const;
+    static void AddToLayer(Layer layer, SceneObject& object, std::optional<int> index = std::nullopt);
+    static Vec3 WorldPosConvertToScreenPos(Vec3 worldPosition);
     /// Pairs the canvas with its camera for as long as a `Symbol_UsingUICamera` is enabled.
-    void RefreshCanvasRenderMode() const;
+    static void RefreshCanvasRenderMode();
     /// The engine draws every canvas over the one main camera, so there is no camera stack to join.
-    void AddToBaseCamera() const {}
+    static void AddToBaseCamera() {}
 
 private:
-    Ref<Canvas> uiCanvas;
-    Ref<Camera> uiCamera;
-    std::array<Ref<SceneObject>, EnumNames(Layer{}).size()> LayerDic;
+    static inline Ref<Canvas> uiCanvas;
+    static inline Ref<Camera> uiCamera;
+    static inline std::array<Ref<SceneObject>, EnumNames(Layer{}).size()> LayerDic;
 };
 
 }  // namespace Vantor::UI

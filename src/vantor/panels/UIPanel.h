@@ -11,12 +11,12 @@ public:
     /// In front of the other panels of its layer.
     virtual void Show() {
         Object().SetActive(true).SetAsLastSibling();
-        UI::Instance().RefreshCanvasRenderMode();
+        UI::RefreshCanvasRenderMode();
     }
 
     virtual void Hide() {
         Object().SetActive(false);
-        UI::Instance().RefreshCanvasRenderMode();
+        UI::RefreshCanvasRenderMode();
     }
 };
 

@@ -13,9 +13,9 @@ void UIPanelManager::OnCreate() {
 void UIPanelManager::ClearGameLayerView() {
     const auto panels = UIPanels;
     for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
-        if (*panel && (*panel)->Object().Parent() == UI::Instance().LayerNode(Layer::game)) Discard((*panel)->Object());
+        if (*panel && (*panel)->Object().Parent() == UI::LayerNode(Layer::game)) Discard((*panel)->Object());
     }
-    UI::Instance().RefreshCanvasRenderMode();
+    UI::RefreshCanvasRenderMode();
 }
 
 Ref<UIPanel> UIPanelManager::Spawn(const std::string& address, Layer layer) {
@@ -24,7 +24,7 @@ Ref<UIPanel> UIPanelManager::Spawn(const std::string& address, Layer layer) {
         Log::Error("找不到对应的资源 {}， 请检测Addressable", address);
         return {};
     }
-    SceneObject& object = Instantiate(*source, UI::Instance().LayerNode(layer));
+    SceneObject& object = Instantiate(*source, UI::LayerNode(layer));
     object.Add<SafeAreaFitter>();
     return UIPanels.emplace_back(*object.Get<UIPanel>());
 }

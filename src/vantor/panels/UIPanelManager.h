@@ -54,7 +54,7 @@ public:
         const auto found = std::find_if(UIPanels.rbegin(), UIPanels.rend(), Is<T>);
         if (found == UIPanels.rend()) return;
         Discard((*found)->Object());
-        UI::Instance().RefreshCanvasRenderMode();
+        UI::RefreshCanvasRenderMode();
     }
 
     void ClearGameLayerView();

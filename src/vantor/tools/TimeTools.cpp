@@ -50,7 +50,7 @@ double GetCurrentTimestampInSeconds() {
 }
 
 int GetTimeStamp() {
-    return static_cast<int>(WallClock::Now());
+    return static_cast<int>(GetCurrentTimestampInSeconds());
 }
 
 std::string GetTime_YMDHM() {

@@ -152,4 +152,15 @@ TEST_F(GameDataTest, ALayerIsLookedUpUntilItIsDefined) {
     EXPECT_EQ(TagLayer::layer_Furniture(), Layers::Get("Furniture"));
 }
 
+TEST_F(GameDataTest, TheDevelopersGrantGivesOnlyCardsThatTheTablesHave) {
+    TestTables().units.Data = {{.id = 1}};
+    GameData::DevRandomGetCards(20);
+    EXPECT_TRUE(GameData::HeroCardData().empty());
+
+    TestTables().units.Data.push_back({.id = 151});
+    GameData::DevRandomGetCards(20);
+    EXPECT_EQ(GameData::HeroCardData().size(), 1U);
+    EXPECT_TRUE(Logged("151:20,"));
+}
+
 }  // namespace

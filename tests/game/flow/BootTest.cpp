@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "game/data/CardIds.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameConfig.h"
 #include "game/flow/GameManager.h"
@@ -41,6 +42,21 @@ TEST_F(BootTest, AFinishedTutorialOrAPlayedMatchLeadsHome) {
         EXPECT_EQ(Boot(), SceneNames::kHome);
         RestartWorld();
     }
+}
+
+TEST_F(BootTest, ARunThatSkipsTheBootScenePlaysTheSavedPlayer) {
+    Start();
+    GameData::AddNewCard(CardIds::kRobber, 8);
+    GameData::GoldIncrease(70);
+    Step();
+    for (const char* scene : {SceneNames::kHome, SceneNames::kRaid}) {
+        Start(scene);
+        player.Wait(1);
+        EXPECT_EQ(GameData::Gold(), 70) << scene;
+    }
+    Start();
+    EXPECT_EQ(GameData::HeroCardData().at(CardIds::kRobber).cardNum, 7);
+    EXPECT_EQ(GameData::LoginIndex(), 4);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneNames.h"
-#include "game/home/MainManager.h"
 #include "support/RaidTest.h"
 
 namespace {
@@ -26,8 +25,6 @@ protected:
 
 TEST_F(BuildingTest, TheFirstMatchHasItsOwnFloorsAndRooms) {
     Assemble(SceneNames::kRaid);
-    GameData::Init();
-    MainManager::Instance().InitMainData();
     ASSERT_TRUE(RunUntil([] { return BuildingManager::IsInitialized() && Building().currentFloor; }));
 
     EXPECT_TRUE(Logged("敌人楼层 1,2,3"));

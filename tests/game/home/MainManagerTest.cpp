@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/flow/GameManager.h"
 #include "support/GameDataTest.h"
 
 namespace {
@@ -113,6 +114,18 @@ TEST_F(MainManagerTest, ThePlayerIsListedBelowEqualScores) {
     EXPECT_THAT(home.GetRankData(), ElementsAre(FieldsAre("High", 90, 3), FieldsAre("Tied", 50, 2),
                                                 FieldsAre("Me", 50, 9), FieldsAre("Low", 10, 1)));
     EXPECT_EQ(home.SelfPlayerInfo().name, "Me");
+}
+
+TEST_F(MainManagerTest, ARaidsOpponentsOnTheTopArenaStayBelowAThousandUnlessItStartsThere) {
+    for (const auto& [start, end] : {std::pair{400, 1000}, {1000, 2200}}) {
+        TestTables().arena.Data.back().score_range = start;
+        GameData::AddTrophy(start - GameData::Trophy());
+        GameManager::Instance().GenerateRankNpc();
+        const auto [worst, best] = std::ranges::minmax(Npcs(), {}, &RankSaveCell::score);
+        EXPECT_GE(worst.score, start);
+        EXPECT_GT(best.score, (start + end) / 2);
+        EXPECT_LT(best.score, end);
+    }
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ TEST_F(ReservePagesTest, TheExamplePanelsComeFromTheCatalogue) {
     SceneObject& canvas = SceneObject::Create("Panels");
     canvas.Add<Canvas>();
     canvas.Add<UiRaycaster>();
-    UI::Instance().nodeUICanvas = canvas;
-    UI::Instance().Init();
+    UI::nodeUICanvas = canvas;
+    UI::Init();
     auto& controller = canvas.Add<MetaUIController>();
     player.Wait(0.2F);
 

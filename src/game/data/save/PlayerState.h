@@ -39,7 +39,7 @@ struct PlayerState {
     Saved<std::vector<int>> enhanceRewardClaimed{ConstStrings::EnhanceRewardClaimed};
     Saved<EnhanceSteps> enhanceData{ConstStrings::EnhanceData};
     Saved<EnhanceProfits> enhanceProfit{ConstStrings::EnhanceProfit};
-    Saved<CardAttributes> attributeData{ConstStrings::AttributeData};
+    Saved<CardAttributes> _attributeData{ConstStrings::AttributeData};
     Saved<CardCatalogue> heroCardData{ConstStrings::HeroCardData};
     Saved<int> levelRewardClaimed{ConstStrings::LevelRewardClaimed};
     Saved<std::vector<int>> battleCard{ConstStrings::BattleCardData};

@@ -57,9 +57,9 @@ void CheckCards(const PlayerState& state) {
         RequireCount(card.cardNum, state.heroCardData.key);
         RequireCount(card.cardExp, state.heroCardData.key);
     }
-    for (const auto& [id, stats] : state.attributeData.value) {
-        RequireCount(stats.lv, state.attributeData.key, 1);
-        Require(stats.atk > 0 && stats.hp > 0, state.attributeData.key, "a card has no attack or no health");
+    for (const auto& [id, stats] : state._attributeData.value) {
+        RequireCount(stats.lv, state._attributeData.key, 1);
+        Require(stats.atk > 0 && stats.hp > 0, state._attributeData.key, "a card has no attack or no health");
     }
 }
 
@@ -85,7 +85,7 @@ void RequireRow(const Table<Row>& table, int id, std::string_view kind) {
 
 void CheckAgainstTables(const PlayerState& state, const TableSet& tables) {
     for (const auto& [id, card] : state.heroCardData.value) RequireRow(tables.units, id, "card");
-    for (const auto& [id, stats] : state.attributeData.value) RequireRow(tables.units, id, "card");
+    for (const auto& [id, stats] : state._attributeData.value) RequireRow(tables.units, id, "card");
     RequireRow(tables.building, state.buildingIndex.value, "building");
     if (state.levelRewardCache.value != kNoLevelReward)
         RequireRow(tables.building, state.levelRewardCache.value, "building");

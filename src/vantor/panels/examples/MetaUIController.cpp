@@ -24,7 +24,7 @@ void MetaUIController::OpenLoading(Listener<> callback) {
 }
 
 void MetaUIController::ClearMetaUI() {
-    for (const auto panel : UI::Instance().LayerNode(Layer::bottom).GetAllInChildren<UIPanel>()) panel->Hide();
+    for (const auto panel : UI::LayerNode(Layer::bottom).GetAllInChildren<UIPanel>()) panel->Hide();
 }
 
 }  // namespace Vantor::UI
