@@ -24,7 +24,7 @@ out vec3 vPosition;
 #endif
 
 const float kFill = 0.14;  // Light from the viewer, which keeps faces in shade readable.
-const float kRim = 0.16;  // A sheen at grazing angles, which lifts a figure off the floor.
+const float kEdge = 0.5;  // How much a surface darkens as it turns away, which tells the figures of a crowd apart.
 const float kGloss = 0.5;
 
 void main() {
@@ -35,13 +35,13 @@ void main() {
     float sunward = dot(normal, toSun);
 
     vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) + kFill * facing;
-    float rim = kRim * pow(1.0 - facing, 3.0) * max(normal.y + 0.4, 0.0);
-    vShade = vec4(color.rgb * mix(vec3(1.0), ambient, lit) + skyColor * (rim * lit * color.a), color.a);
+    float edge = 1.0 - kEdge * (1.0 - smoothstep(0.0, 0.45, facing));
+    vShade = vec4(color.rgb * mix(vec3(1.0), ambient * edge, lit), color.a);
 
     float diffuse = smoothstep(0.0, 0.3, sunward) * (0.45 + 0.55 * sunward);
     float gloss = kGloss * (1.0 - pow(abs(normal.y), 64.0));  // Floors stay matt.
     float highlight = gloss * pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 24.0);
-    vSunlight = sunColor * (color.rgb + highlight * color.a) * (diffuse * lit);
+    vSunlight = sunColor * (color.rgb + highlight * color.a) * (diffuse * edge * lit);
 
     // Looking the shadow up a little off the surface keeps a face from shading itself.
     vec3 lifted = position + (normal * 1.5 + toSun * 0.8) * shadowTexelSize;

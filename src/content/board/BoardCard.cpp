@@ -18,7 +18,7 @@ constexpr Color kDimmed = Hex(0x8A90A8);
 
 /// A figure grows with its level, so that the strong ones can be told at a glance.
 float FigureScale(int level) {
-    return 0.9F + 0.11F * static_cast<float>(level);
+    return 0.88F + 0.09F * static_cast<float>(level);
 }
 
 Image& AddThinBar(Holder canvas, std::string name, Color color) {

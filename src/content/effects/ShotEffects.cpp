@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/effects/EffectKit.h"
+#include "content/effects/TracerTint.h"
 #include "content/units/Figures.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,20 +19,20 @@ using namespace EffectKit;
 constexpr Vec3 kTwinMuzzle{-1.9F, 0, 0};
 constexpr float kBlastWidth = 10;
 /// A hit lands half inside its target, and must reach past its outline.
-constexpr float kHitFlashMargin = 0.9F;
+constexpr float kHitFlashMargin = 0.6F;
 
 struct ShotLook {
     Color color = kFlame;
-    float width = 0.34F;  ///< Of the slug and its tracer.
-    float tracerSeconds = 0.06F;
-    float flash = 1.7F;  ///< The size of the flashes at both ends.
+    float width = 0.42F;  ///< Of the slug and its tracer.
+    float tracerSeconds = 0.1F;
+    float flash = 1.9F;  ///< The size of the flashes at both ends.
 };
 
 ShotLook LookOf(int cardId) {
     switch (cardId) {
         case kShield: return {.color = TrimColor(cardId), .flash = 2.4F};
-        case kSniper: return {.width = 0.45F, .tracerSeconds = 0.2F, .flash = 2.8F};
-        case kSuppressor: return {.color = Hex(0xA058FF), .width = 0.7F, .tracerSeconds = 0.09F, .flash = 2.2F};
+        case kSniper: return {.width = 0.55F, .tracerSeconds = 0.2F, .flash = 2.8F};
+        case kSuppressor: return {.color = Hex(0xA058FF), .width = 0.7F, .flash = 2.2F};
         case kBandit: return {.color = Hex(0xFF6A3A), .width = 0.7F, .flash = 3.2F};
         case kConcussor: return {.color = kDust, .width = 0.8F, .tracerSeconds = 0.18F, .flash = 2.4F};
         default: return {};
@@ -40,7 +41,7 @@ ShotLook LookOf(int cardId) {
 
 void BuildSlug(MeshBuilder& m, int cardId) {
     const ShotLook look = LookOf(cardId);
-    m.Sides(6).Glow(look.color.Lighter(0.55F));
+    m.Sides(6).Glow(look.color.Lighter(0.8F));
     if (cardId == kConcussor) {
         m.Sides(8).Paint(Hex(0x3A4466)).Capsule(Placement().AlongZ(), 0.4F, 1.1F);
         m.Glow(kFlame).Cylinder(Placement().AlongZ(), 0.44F, 0.25F);
@@ -101,6 +102,7 @@ void AddProjectileLook(SceneObject& projectile, int cardId) {
     tracer.startWidth = look.width;
     tracer.startColor = look.color;
     tracer.endColor = look.color.WithAlpha(0.2F);
+    if (cardId != kConcussor && cardId != kSuppressor) projectile.Add<TracerTint>(tracer);  // Smoke and shock stay.
 }
 
 Template HitEffect(int cardId) {

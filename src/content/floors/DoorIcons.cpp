@@ -1,5 +1,6 @@
 #include "content/floors/DoorIcons.h"
 
+#include "content/cameras/SteadySize.h"
 #include "content/widgets/Canvases.h"
 #include "content/widgets/Flourishes.h"
 #include "engine/ui/Button.h"
@@ -7,10 +8,8 @@
 
 namespace {
 
-/// Seen from the camera of the room choice, a unit of this canvas is about as large as one of a page.
-constexpr float kUnitSize = 0.065F;
-constexpr float kOfferSize = 176;
-constexpr float kHintSize = 112;
+constexpr float kOfferSize = 164;
+constexpr float kHintSize = 100;
 constexpr float kTailRoom = 24;
 constexpr Color kHintColor = Hex(0x66739F);
 
@@ -25,8 +24,8 @@ Image& AddBubble(SceneObject& canvas, std::string name, float size, Color color)
 }  // namespace
 
 void AddDoorIcons(DoorEntity_Trigger& door, float height) {
-    SceneObject& canvas =
-        WorldCanvas(door.Object(), "Icons", {0, height, 0}, Vec2(kOfferSize), kUnitSize, Touch::Pressable);
+    SceneObject& canvas = WorldCanvas(door.Object(), "Icons", {0, height, 0}, Vec2(kOfferSize), 1, Touch::Pressable);
+    canvas.Add<SteadySize>();
     door.DoorIconTrans = canvas;
     door.m_imgIconIdle = AddBubble(canvas, "Idle", kHintSize, kHintColor);
     door.m_imgIconNext = AddBubble(canvas, "Next", kOfferSize, Theme::kAction);

@@ -19,23 +19,25 @@ constexpr float kJambWidth = 1.8F;
 constexpr float kJambDepth = 2.2F;
 constexpr float kLeafWidth = kGapWidth / 2 - kJambWidth;
 constexpr float kLeafHeight = 4.4F;
-constexpr float kOpenAngle = 94;
-constexpr float kSwingTime = 0.32F;
+constexpr float kOpenAngle = 110;
+constexpr float kSwingTime = 0.35F;
+constexpr float kShatterTime = 0.2F;
+constexpr float kLeafFlight = 4;
 constexpr Color kLeafColor = Hex(0xE0873C);
 
 /// Across the doorway and away from it; the kicker's place first.
 constexpr std::array<Vec2, 12> kLineUp{{{0, 3.2F},
-                                        {-3.2F, 3.8F},
-                                        {3.2F, 3.8F},
-                                        {-1.6F, 6.2F},
-                                        {1.6F, 6.2F},
-                                        {-4.8F, 6.4F},
-                                        {4.8F, 6.4F},
-                                        {0, 8.8F},
-                                        {-3, 8.8F},
-                                        {3, 8.8F},
-                                        {-6, 9},
-                                        {6, 9}}};
+                                        {-3.7F, 3.6F},
+                                        {3.7F, 3.6F},
+                                        {-1.8F, 6.6F},
+                                        {1.8F, 6.6F},
+                                        {-5.5F, 6.8F},
+                                        {5.5F, 6.8F},
+                                        {0, 10},
+                                        {-3.5F, 10},
+                                        {3.5F, 10},
+                                        {-6.8F, 10},
+                                        {6.8F, 10}}};
 
 /// Hinged on its origin, and reaching along +x.
 void LeafModel(MeshBuilder& m) {
@@ -101,19 +103,28 @@ SceneObject& AddLineUp(SceneObject& root, std::string name, float side) {
     return points;
 }
 
+/// The leaves fly open, off their hinges and into splinters, so that they stand in nobody's way.
+FeedbackPlayer& AddKick(SceneObject& root, std::array<SceneObject*, 2> hinges, ParticleSystem& splinters, float side) {
+    FeedbackPlayer& kick = AddFeedback(root).Particles(splinters);
+    for (SceneObject* hinge : hinges) {
+        const float outward = hinge->LocalPosition().x > 0 ? 1 : -1;
+        kick.Turn(*hinge, Vec3(0), {0, -outward * side * kOpenAngle, 0}, kSwingTime, Ease::OutCubic)
+            .Move(*hinge, Vec3(0), {0, 0, -side * kLeafFlight}, kSwingTime + kShatterTime)
+            .Hop(*hinge, kUp * 1.5F, kSwingTime + kShatterTime);
+    }
+    kick.Wait(kSwingTime);
+    for (SceneObject* hinge : hinges) kick.Scale(*hinge, 1, 0.1F, kShatterTime, Ease::InQuad);
+    kick.Then();
+    for (SceneObject* hinge : hinges) kick.Activate(*hinge, false);
+    return kick;
+}
+
 void AddLeaves(DoorEntity_Trigger& door) {
     SceneObject& root = door.Object();
-    SceneObject& left = AddLeaf(root, -1);
-    SceneObject& right = AddLeaf(root, 1);
+    const std::array hinges{&AddLeaf(root, -1), &AddLeaf(root, 1)};
     ParticleSystem& splinters = AddDebris(root, kLeafColor);
-    const auto kickFrom = [&](float side) -> FeedbackPlayer& {
-        return AddFeedback(root)
-            .Turn(left, Vec3(0), {0, side * kOpenAngle, 0}, kSwingTime, Ease::OutBack)
-            .Turn(right, Vec3(0), {0, -side * kOpenAngle, 0}, kSwingTime, Ease::OutBack)
-            .Particles(splinters);
-    };
-    door.ForwardFx = kickFrom(1);
-    door.BackwardFx = kickFrom(-1);
+    door.ForwardFx = AddKick(root, hinges, splinters, 1);
+    door.BackwardFx = AddKick(root, hinges, splinters, -1);
     door.SoundDestory = AddFeedback(root).Sound("door_kick");
 }
 

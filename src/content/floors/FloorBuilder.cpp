@@ -37,7 +37,6 @@ void AddRoom(SceneObject& area, std::string name, const FloorPlan& plan, const P
     room.wallRoot = AddWalls(object, plan, planned);
     room.styleRoot = AddStyles(object, plan, planned);
     room.FxCleared = AddFeedback(object).Sound("room_clear");
-    if (planned.kind == RoomKind::Start) AddStagingGear(*room.roomRoot, plan, planned);
     if (const auto side = plan.StairSide(planned)) AddWayOut(object, *side);
 }
 

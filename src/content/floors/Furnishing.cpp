@@ -7,7 +7,7 @@
 namespace {
 
 /// Between the spawn areas, and clear of the centre, to which the squad is sent.
-constexpr Vec3 kSafePlace{0, 0, 3.5F};
+constexpr Vec3 kSafePlace{0, 0, 4.5F};
 constexpr Vec3 kSpawnAreaSize{5, 1, 11};
 constexpr Vec3 kEastSpawnArea{6.5F, 0, 1};
 
@@ -55,33 +55,38 @@ void AddSpawnAreas(SceneObject& areas) {
     }
 }
 
-void BuildStyle(SceneObject& root, const Rug& rug, const Arrangement& props) {
+/// Returns the parent of the furniture.
+SceneObject& AddParts(SceneObject& root) {
     SceneObject& furniture = root.AddChild("Furniture");
     root.AddChild("Cash", kSafePlace);
     AddSpawnAreas(root.AddChild("Enemy"));
-    SceneObject& glass = root.AddChild("Glass");  // Apart, since the room gives its furniture an opaque material.
+    return furniture;
+}
 
+void BuildStyle(SceneObject& root, const Rug& rug, const Arrangement& props) {
+    SceneObject& furniture = AddParts(root);
+    SceneObject& glass = root.AddChild("Glass");  // Apart, since the room gives its furniture an opaque material.
     AddRug(furniture, rug);
     for (const PlacedProp& prop : props) {
         BuildProp(AddPlace(prop.design->kind == PropKind::Glass ? glass : furniture, prop), *prop.design);
     }
 }
 
+/// A start room hides its furniture, so its gear stands apart as scenery.
+void BuildStartStyle(SceneObject& root, const Rug& rug, const Arrangement& props) {
+    AddParts(root);
+    SceneObject& gear = root.AddChild("Gear");
+    AddRug(gear, rug);
+    for (const PlacedProp& prop : props) BuildScenery(AddPlace(gear, prop), *prop.design);
+}
+
 }  // namespace
 
 SceneObject& AddStyles(SceneObject& room, const FloorPlan& plan, const PlannedRoom& planned) {
     SceneObject& styles = room.AddChild("Styles");
+    const auto build = planned.kind == RoomKind::Start ? BuildStartStyle : BuildStyle;
     for (const RoomStyle& style : StylesOf(planned.kind)) {
-        const Arrangement props = planned.kind == RoomKind::Start ? Arrangement() : Arrange(style, plan, planned);
-        BuildStyle(styles.AddChild("Style").SetActive(false), style.rug, props);
+        build(styles.AddChild("Style").SetActive(false), style.rug, Arrange(style, plan, planned));
     }
     return styles;
-}
-
-void AddStagingGear(SceneObject& parent, const FloorPlan& plan, const PlannedRoom& planned) {
-    const RoomStyle& style = StylesOf(planned.kind).front();
-    AddRug(parent, style.rug);
-    for (const PlacedProp& prop : Arrange(style, plan, planned)) {
-        BuildScenery(AddPlace(parent, prop), *prop.design);
-    }
 }

@@ -7,5 +7,3 @@ class SceneObject;
 /// Every style of the room's kind, each with its furniture, the safe's place and the enemies' spawn areas.
 /// They start inactive; the room picks one.
 SceneObject& AddStyles(SceneObject& room, const FloorPlan& plan, const PlannedRoom& planned);
-/// A start room hides its style's furniture. This shows the same things as scenery.
-void AddStagingGear(SceneObject& parent, const FloorPlan& plan, const PlannedRoom& planned);

@@ -12,7 +12,7 @@ inline MaterialPtr LockedRoomMaterial() {
 inline MaterialPtr LiveRoomMaterial() {
     return Material::Lit({1.02F, 1.01F, 0.98F, 1});
 }
-/// Pale green.
+/// Pale green, and a little darker than the live room, which keeps the eye.
 inline MaterialPtr ClearedRoomMaterial() {
-    return Material::Washed({0.76F, 1.1F, 0.98F, 0.64F});
+    return Material::Washed({0.66F, 0.97F, 0.88F, 0.62F});
 }

@@ -87,15 +87,27 @@ const Arrangement kConsoleWall{{&kConsole, {0, 15.6F}}, {&kServerRack, {-5.2F, 1
 const Arrangement kTankWall{
     {&kSpecimenTank, {-4.4F, 15.3F}}, {&kSpecimenTank, {0, 15.3F}}, {&kSpecimenTank, {4.4F, 15.3F}}};
 
-// The start room
-const Arrangement kKitCorner{{&kLockers, {11.8F, 16.2F}}, {&kPalm, {15.9F, 15.6F}}};
-const Arrangement kAmmoCorner{{&kGearCase, {11.2F, 15.7F}, -5}, {&kCrate, {15.4F, 15.4F}}};
-const Arrangement kDoorstep{{&kTopiary, {15.8F, 15.8F}}, {&kGearCase, {15.7F, 11.6F}, 90}};
+// The start room, where the squad has set up camp round the board
+const Arrangement kKitCorner{{&kLockers, {11.8F, 16.2F}}, {&kPalm, {15.9F, 15.6F}}, {&kGearCase, {15.8F, 11.8F}, 90}};
+const Arrangement kGunCorner{{&kGunRack, {11.8F, 16.2F}}, {&kCrate, {15.6F, 13}, 6}, {&kGearCase, {11.6F, 13.2F}, -6}};
+const Arrangement kMapCorner{{&kMapTable, {12, 14}}, {&kBanner, {16, 16}}};
+const Arrangement kRadioCorner{{&kFieldRadio, {10.4F, 15.6F}}, {&kBanner, {13.4F, 16}}, {&kBarrel, {15.8F, 13.4F}}};
+const Arrangement kBarricade{{&kSandbags, {13.4F, 11}, 90}, {&kSandbags, {13.4F, 4.4F}, 90}, {&kCrate, {15.4F, 15.6F}}};
+const Arrangement kAmmoDump{{&kGearCase, {13.6F, 10.6F}, 84}, {&kSandbags, {13.4F, 4.4F}, 90}, {&kBarrels, {15, 15}}};
+const Arrangement kDoorstep{
+    {&kTopiary, {15.8F, 15.8F}}, {&kPlanter, {13.6F, 10.6F}, 90}, {&kGearCase, {13.6F, 4.6F}, 96}};
+const Arrangement kSandbagWall{{&kSandbags, {-3.3F, 16.1F}}, {&kSandbags, {3.3F, 16.1F}}};
 
 const std::vector<RoomStyle> kStartStyles{
-    {{RugPattern::Crest, Hex(0xB4CBF0), Hex(0x8FB0E8)},
-     {kKitCorner, kAmmoCorner, kDoorstep, kDoorstep},
-     {kGreenery, kGreenery}},
+    {{RugPattern::Crest, Hex(0x9DB9EA), Hex(0x6C90DA)},
+     {kKitCorner, kMapCorner, kBarricade, kAmmoDump},
+     {kLockerWall, kSandbagWall}},
+    {{RugPattern::Crest, Hex(0xB4C99A), Hex(0x7F9F68)},
+     {kGunCorner, kRadioCorner, kAmmoDump, kBarricade},
+     {kSandbagWall, kLockerWall}},
+    {{RugPattern::Crest, Hex(0x9AD3CE), Hex(0x5DA9A8)},
+     {kMapCorner, kGunCorner, kDoorstep, kDoorstep},
+     {kGreenery, kBriefingWall}},
 };
 
 const std::vector<RoomStyle> kOfficeStyles{

@@ -8,11 +8,13 @@ namespace {
 /// The height of one coat of pattern over the last.
 constexpr float kCoat = 0.02F;
 
-/// A star in a ring, small enough to hide under the board.
+/// A mat with a star in a ring, just small enough to hide under the board.
 void Crest(MeshBuilder& m, const Rug& rug) {
-    m.Sides(28).Paint(rug.border).Ring({0, kCoat, 0}, 7.4F, 8.2F);
-    m.Paint(rug.field).Disc({0, kCoat, 0}, 6.8F);
-    m.Paint(kWhite).Around(5, [&] {
+    m.Paint(rug.border).Plane({0, kCoat / 2, 0}, {24, 20});
+    m.Paint(rug.field).Plane({0, kCoat, 0}, {22, 18});
+    m.Sides(24).Paint(rug.border).Ring({0, 2 * kCoat, 0}, 6.2F, 7);
+    m.MirrorX([&] { m.MirrorZ([&] { m.Plane(At(8.6F, 2 * kCoat, 6.6F).Turned(0, 45, 0), {1.8F, 1.8F}); }); });
+    m.Paint(rug.field.Lighter(0.55F)).Around(5, [&] {
         m.Polygon({{0, 2 * kCoat, 0}, {-1.4F, 2 * kCoat, 1.93F}, {0, 2 * kCoat, 5.4F}, {1.4F, 2 * kCoat, 1.93F}});
     });
 }

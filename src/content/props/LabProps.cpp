@@ -1,5 +1,7 @@
 #include "content/props/PropKit.h"
 #include "content/props/Props.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/decor/AiCrystalFloat.h"
 
 using namespace PropKit;
 
@@ -81,7 +83,16 @@ void Reactor(MeshBuilder& m) {
         m.Paint(kSteel).Taper(At(0, 2.5F, 2).Turned(-8, 0, 0), {1, 3.2F, 0.8F}, {0.5F, 0.45F});
         m.Paint(kYellow).Box({0, 4.2F, 1.65F}, {0.65F, 0.4F, 0.9F});
     });
-    m.Sides(5).Gradient(kViolet, Hex(0xFFB8FF)).Lathe({0, 1.5F, 0}, {{0, 0}, {1.15F, 1.6F}, {0, 3.6F}});
+}
+
+void ReactorCore(MeshBuilder& m) {
+    m.Sides(5).Faceted().Gradient(kViolet, Hex(0xFFB8FF)).Lathe({0, 1.6F, 0}, {{0, 0}, {1.15F, 1.6F}, {0, 3.6F}});
+}
+
+void AddReactorCore(SceneObject& reactor) {
+    auto& hover = AddModel(reactor, "Core", CachedMesh("ReactorCore", ReactorCore)).Object().Add<AiCrystalFloat>();
+    hover.floatAmplitude = 0.35F;
+    hover.floatFrequency = 2;
 }
 
 }  // namespace
@@ -92,4 +103,4 @@ const PropDesign Props::kServerRack{"ServerRack", PropKind::Solid, {2.6F, 5, 2.4
 const PropDesign Props::kConsole{"Console", PropKind::Solid, {6.6F, 2.6F, 2.8F}, kScreen, Console};
 const PropDesign Props::kGasBottles{"GasBottles", PropKind::Solid, {2.8F, 3.6F, 1.5F}, kTeal, GasBottles};
 const PropDesign Props::kTrolley{"Trolley", PropKind::Sliding, {2.6F, 2.4F, 1.7F}, kSteel, Trolley};
-const PropDesign Props::kReactor{"Reactor", PropKind::Solid, {5.4F, 4.6F, 5.4F}, kViolet, Reactor};
+const PropDesign Props::kReactor{"Reactor", PropKind::Solid, {5.4F, 4.6F, 5.4F}, kViolet, Reactor, AddReactorCore};

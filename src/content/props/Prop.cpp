@@ -25,6 +25,7 @@ SceneObject& AddLook(SceneObject& parent, const PropDesign& design) {
     const bool isGlass = design.kind == PropKind::Glass;
     MeshRenderer& look = AddModel(parent, "Model", mesh, isGlass ? Material::Transparent() : nullptr);
     look.castShadows = !isGlass;
+    if (design.addMovingParts) design.addMovingParts(look.Object());
     return look.Object();
 }
 

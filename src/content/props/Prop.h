@@ -18,6 +18,7 @@ struct PropDesign {
     Vec3 size;    ///< Of its collider.
     Color chips;  ///< What flies when it breaks.
     void (*model)(MeshBuilder&);
+    void (*addMovingParts)(SceneObject& model) = nullptr;
 };
 
 /// Makes `root` a piece of furniture that takes part in the fight.

@@ -58,4 +58,11 @@ extern const PropDesign kGasBottles;
 extern const PropDesign kTrolley;
 extern const PropDesign kReactor;
 
+// Staging
+extern const PropDesign kSandbags;
+extern const PropDesign kGunRack;
+extern const PropDesign kFieldRadio;
+extern const PropDesign kBanner;
+extern const PropDesign kMapTable;
+
 }  // namespace Props

@@ -4,6 +4,7 @@
 #include "content/props/PropKit.h"
 #include "content/units/UnitOverhead.h"
 #include "engine/motion/FeedbackPlayer.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/components/HealthComponent.h"
@@ -62,9 +63,9 @@ void AddFeedbacks(RoleEntity& safe, SceneObject& model, SceneObject& door) {
                                    .Particles(dust);
 }
 
-/// It is no obstacle to walkers: a baton reaches less far than they would keep from one.
 void BuildSafe(SceneObject& root) {
     root.Add<BoxCollider>(kSize, Vec3(0, kSize.y / 2, 0));
+    root.Add<NavObstacle>(kSize, Vec3(0, kSize.y / 2, 0));  // It also sets how far off a baton can strike.
     SceneObject& model = AddModel(root, "Model", CachedMesh("Safe", BodyModel)).Object();
     SceneObject& door = model.AddChild("Door", {-kDoorWidth / 2, kMiddle, kFront});
     AddMesh(door, CachedMesh("SafeDoor", DoorModel));

@@ -1,6 +1,7 @@
 #include "content/scenes/RaidScene.h"
 
 #include "content/board/Board.h"
+#include "content/cameras/RaidCameras.h"
 #include "content/pages/Hud.h"
 #include "content/pages/MatchPage.h"
 #include "content/pages/ResultPopups.h"
@@ -12,7 +13,6 @@
 #include "content/reserve/SkillChoice.h"
 #include "content/reserve/SkillHand.h"
 #include "content/scenes/EnemyBuilding.h"
-#include "content/scenes/RaidCameras.h"
 #include "content/units/Leader.h"
 #include "content/widgets/Canvases.h"
 #include "game/battle/BattleTargetingManager.h"

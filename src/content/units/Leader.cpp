@@ -7,12 +7,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/components/HealthComponent.h"
 #include "game/battle/entities/RoleEntity.h"
+#include "game/decor/CrystalAnimation.h"
 
 using namespace PropKit;
 
 namespace {
 
-constexpr float kSignHeight = 7.5F;
+constexpr float kSignHeight = 8;
+constexpr float kStature = 1.2F;
 constexpr float kChestHeight = 2.5F;
 /// The arresting unit stops close to the root, and would hide a leader who stood on it.
 constexpr float kStepBack = 2.6F;
@@ -28,18 +30,33 @@ void MoneyBag(MeshBuilder& m, const Placement& foot) {
 }
 
 void LootModel(MeshBuilder& m) {
-    MoneyBag(m, At(-3.2F, 0, -1).Turned(0, 15, 0));
-    MoneyBag(m, At(3.1F, 0, -1.6F).Scaled(1.2F, 1.2F, 1.2F));
-    MoneyBag(m, At(4.2F, 0, 0.3F).Turned(0, -20, 0).Scaled(0.8F, 0.8F, 0.8F));
+    MoneyBag(m, At(-3.8F, 0, -0.6F).Turned(0, 15, 0));
+    MoneyBag(m, At(3.7F, 0, -1.2F).Scaled(1.2F, 1.2F, 1.2F));
+    MoneyBag(m, At(4.6F, 0, 0.8F).Turned(0, -20, 0).Scaled(0.8F, 0.8F, 0.8F));
     m.Sides(7).Paint(kBrass);
     for (const Vec2& at : {Vec2(-2.4F, 1), Vec2(-3.6F, 1.3F), Vec2(2.6F, 1.2F)})
         m.Cylinder({at.x, 0.15F, at.y}, 0.42F, 0.2F);
 }
 
+void RubyModel(MeshBuilder& m) {
+    m.Sides(6)
+        .Faceted()
+        .Gradient(Hex(0xE0245E), Hex(0xFF9DB8))
+        .Lathe({}, {{0, -0.9F}, {0.95F, 0.2F}, {0.55F, 0.65F}, {0, 0.65F}});
+}
+
+void AddLoot(SceneObject& corner) {
+    SceneObject& loot = AddModel(corner, "Loot", CachedMesh("LeaderLoot", LootModel)).Object();
+    SceneObject& ruby = AddModel(loot, "Ruby", CachedMesh("Ruby", RubyModel)).Object();
+    auto& hover = ruby.SetLocalPosition({-3.8F, 3.9F, -0.6F}).Add<CrystalAnimation>();
+    hover.floatSpeed = 2.5F;
+    hover.rotateSpeed = 80;
+}
+
 void BuildLeader(SceneObject& root) {
     SceneObject& corner = root.AddChild("Corner", -kForward * kStepBack);
-    const Figure figure = AddLeaderFigure(corner);
-    AddModel(corner, "Loot", CachedMesh("LeaderLoot", LootModel));
+    const Figure figure = AddLeaderFigure(corner.AddChild("Stature").SetLocalScale(kStature));
+    AddLoot(corner);
     AddLeaderSign(corner, kSignHeight);
     root.Add<HealthComponent>();
 

@@ -1,5 +1,7 @@
 #include "content/units/Signs.h"
 
+#include "content/cameras/SteadySize.h"
+#include "content/effects/UnitEffects.h"
 #include "content/widgets/Kit.h"
 #include "content/widgets/PlayerBadge.h"
 #include "engine/render/SpriteLibrary.h"
@@ -12,6 +14,9 @@ namespace {
 
 /// Seen from the battle camera, a unit of a raid's sign is about as large as one of a page.
 constexpr float kRaidUnitSize = 0.045F;
+
+/// The tip makes way for the result page.
+constexpr float kCaptureSeconds = 1.85F;
 
 /// Rests its bottom edge on the canvas's centre.
 constexpr Spot Standing(Vec2 size, float gap = 0) {
@@ -26,8 +31,9 @@ SceneObject& AddSignCanvas(SceneObject& root, std::string name, float height, fl
 
 UiNodePresident& AddLeaderSign(SceneObject& root, float height) {
     SceneObject& canvas = AddSignCanvas(root, "UiNodePresident", height, kRaidUnitSize);
+    canvas.Add<SteadySize>();
     auto& sign = canvas.Add<UiNodePresident>();
-    Image& plate = Bubble(canvas, "Plate", Standing({360, 124}, 24), Theme::kDanger.Darker(0.2F));
+    Image& plate = Bubble(canvas, "Plate", Standing({380, 124}, 24), Theme::kDanger.Darker(0.2F));
     sign.enemyInfo = PlayerBadge(plate, "Opponent", Inset(14));
     PopIn(plate);
 
@@ -35,13 +41,14 @@ UiNodePresident& AddLeaderSign(SceneObject& root, float height) {
     Bob(arrow);
     sign.arrowTip = arrow.Object();
 
-    SceneObject& capture = Node(canvas, "Capture", Standing(Vec2(170), 190));
+    SceneObject& capture = Node(canvas, "Capture", Standing(Vec2(210), 210));
     Sunburst(capture, Inset(-110));
     Picture(capture, "Handcuffs", "Icon/Handcuffs");
-    Label(capture, "Label", "Arrested!", Around(Align::kBottom, {}, {360, 80}), Theme::Type(64), Theme::kGoldText);
+    Label(capture, "Label", "Arrested!", Around(Align::kBottom, {}, {460, 100}), Theme::Type(80), Theme::kGoldText);
     sign.captureTip = capture;
     sign.fx_Capture =
         AddFeedback(canvas).Activate(capture).Scale(capture, 0.1F, 1, 0.4F, Ease::OutBack).Sound("arrest");
+    sign.fx_Capture->Particles(AddStarBurst(root)).Wait(kCaptureSeconds).Scale(capture, 1, 0, 0.15F, Ease::InBack);
     return sign;
 }
 

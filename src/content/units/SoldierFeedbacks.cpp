@@ -7,6 +7,7 @@
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/entities/RoleEntity.h"
+#include "game/ui/overhead/UI_RoleLevel.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void AddLifeAndDeath(const Stage& stage) {
         soldier.Get<Collider>()->SetEnabled(false);  // Or the air above the body would go on stopping bullets.
         soldier.FxStunFeedback->Stop();
         soldier.MagazineUI->SetActive(false);
+        soldier.ui_RoleLevel->Object().SetActive(false);
         (soldier.GetFaction() == Faction::Enemy ? enemyVanish : squadVanish).Play();
     };
     soldier.FxAppearFeedback = stage.New().Call(rise).Scale(stage.body, 0.5F, 1, 0.28F, Ease::OutBack).Particles(dust);
@@ -71,7 +73,7 @@ void AddCombat(const Stage& stage) {
     };
     // Short and not quite white, so that a unit under heavy fire keeps its side's colour.
     soldier.FxHitFeedback =
-        stage.New().Flash(stage.body, kWhite.WithAlpha(0.7F), 0.09F).Squash(stage.body, 0.14F, 0.18F);
+        stage.New().Flash(stage.body, kWhite.WithAlpha(0.45F), 0.09F).Squash(stage.body, 0.14F, 0.18F);
     soldier.FxHealHpFeedback = heal(Theme::kGoodText);
     soldier.FxHealShieldFeedback = heal(Theme::kSky);
     soldier.FxStunFeedback =

@@ -44,9 +44,11 @@ constexpr std::array<Kind, 10> kKinds{{{"Shield", "shot_shield"},
                                        {"Robber", "shot_robber"}}};
 
 /// As wide as the figures look, so that a crowd stays apart and a shot that seems to hit does.
-constexpr float kRadius = 1.4F;
+constexpr float kRadius = 1.6F;
 constexpr float kHeight = 4.3F;
 constexpr float kOverheadHeight = 5.9F;
+/// Figures are drawn this much larger than they are modelled, which fills the room that they take in a crowd.
+constexpr float kStature = 1.1F;
 
 // A soldier looks, shoots and is hit at one height, and its shots start inside its own body rather than at the muzzle.
 // So a bullet flies along the very line of sight, and a long barrel cannot carry it through a wall.
@@ -91,7 +93,7 @@ WeaponEntity& AddWeapon(SceneObject& root, const Figure& figure, int cardId) {
 
 void BuildSoldier(SceneObject& root, int cardId) {
     RoleEntity& soldier = AddBehaviour(root.SetLayer("Player"));
-    const Figure figure = AddSoldierFigure(root, cardId);
+    const Figure figure = AddSoldierFigure(root.AddChild("Stature").SetLocalScale(kStature), cardId);
     soldier.UVRoot = figure.root;
     soldier.animator = figure.animator;
     soldier.weaponEntity = AddWeapon(root, figure, cardId);

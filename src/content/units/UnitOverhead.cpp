@@ -10,13 +10,15 @@
 
 namespace {
 
-/// Seen from the battle camera, a unit of this canvas is about as large as one of a page.
-constexpr float kUnitSize = 0.04F;
+/// In a fight a unit of this canvas is about as large as one of a page. All of it is no wider than a soldier.
+constexpr float kUnitSize = 0.028F;
 constexpr Vec2 kCanvasSize{160, 48};
-constexpr Vec2 kBarSize{80, 22};
-constexpr float kBarRim = 4;
-constexpr float kBadgeSize = 40;
-constexpr float kRingSize = 32;
+constexpr Vec2 kBarSize{80, 20};
+constexpr float kBarRim = 3.5F;
+constexpr Vec2 kBadgePlace{-34, 0};
+constexpr float kBadgeSize = 38;
+constexpr float kRingSize = 56;
+constexpr TextStyle kDigits = Theme::Type(Theme::kSmallestText);
 
 constexpr Color kSquadHealth = Hex(0x5BE04E);
 constexpr Color kEnemyHealth = Hex(0xFF4638);
@@ -43,7 +45,7 @@ void BuildBar(SceneObject& canvas, Vec2 offset) {
     bar.shieldObj = Node(track, "Shield");
     bar.shieldmaskFillImage = AddFill(*bar.shieldObj, "ShieldTrail");
     bar.shieldFillImage = AddFill(*bar.shieldObj, "ShieldFill");
-    bar.healthText = Label(track, "Points", "", Centered({kBarSize.x, 36}, {3, 19}), Theme::Type(26));
+    bar.healthText = Label(track, "Points", "", Centered({kBarSize.x, 40}, {2, 18}), kDigits);
     bar.standartHealthbarColor = kSquadHealth;
     bar.specialHealthbarColor = kEnemyHealth;
     bar.standartShieldColor = kSquadShield;
@@ -51,20 +53,20 @@ void BuildBar(SceneObject& canvas, Vec2 offset) {
 }
 
 UI_RoleLevel& AddLevelBadge(SceneObject& canvas) {
-    const BadgeParts parts = Badge(canvas, "Level", "1", Centered(Vec2(kBadgeSize), {-32, 0}));
-    parts.label.style = Theme::Type(28);
+    const BadgeParts parts = Badge(canvas, "Level", "1", Centered(Vec2(kBadgeSize), kBadgePlace));
+    parts.label.style = kDigits;
     auto& badge = Hidden(parts.disc).Object().Add<UI_RoleLevel>();
     badge.m_imgLevel = parts.disc;
     badge.m_txtLevel = parts.label;
     return badge;
 }
 
+/// It runs round the level badge, and so covers nobody.
 void AddReloadRing(RoleEntity& soldier, SceneObject& canvas) {
-    Image& back = Picture(canvas, "Magazine", "Kit/Disc", Centered(Vec2(kRingSize), {44, -30}), Theme::kInk);
+    Image& back = Picture(canvas, "Magazine", "Kit/Disc", Centered(Vec2(kRingSize), kBadgePlace), Theme::kInk);
     Picture(back, "Track", "Kit/Disc", Inset(3), Theme::kMuted);
     Image& ring = Picture(back, "Fill", "Kit/Disc", Inset(3), Theme::kGoldText);
     ring.fill = ImageFill::Clockwise;
-    Picture(back, "Hub", "Kit/Disc", Inset(10), Theme::kInk);
     soldier.MagazineUI = Hidden(back).Object();
     soldier.MagazineFill = ring;
 }
@@ -77,10 +79,10 @@ void AddHealthBar(SceneObject& root, float height) {
 
 void AddSoldierOverhead(RoleEntity& soldier, float height) {
     SceneObject& canvas = AddCanvas(soldier.Object(), height);
-    BuildBar(canvas, {18, 0});
-    soldier.ui_RoleLevel = AddLevelBadge(canvas);
     AddReloadRing(soldier, canvas);
-    Hidden(Picture(canvas, "Alert", "Icon/Alert", Centered(Vec2(64), {8, 30})));
+    BuildBar(canvas, {16, 0});
+    soldier.ui_RoleLevel = AddLevelBadge(canvas);
+    Hidden(Picture(canvas, "Alert", "Icon/Alert", Centered(Vec2(80), {16, 40})));
 }
 
 SceneObject& AlertMarkOf(const RoleEntity& soldier) {

@@ -25,18 +25,6 @@ constexpr int kSelected = 10;
 
 constexpr float kGlideTime = 0.5F;
 
-/// Amid the doors that the current room offers; failing those, the nearest on offer anywhere.
-Vec3 FocusOfChoice(const FloorEntity_New& floor) {
-    const RoomEntity& room = floor.CurrentRoom();
-    auto offered = room.doors;
-    std::erase_if(offered, [](Ref<DoorEntity_Trigger> door) { return !door->isClickable(); });
-    if (!offered.empty()) return MeanPosition(offered);
-
-    const auto nearest = Nearest(floor.Object().GetAllInChildren<DoorEntity_Trigger>(), room.Position(),
-                                 std::mem_fn(&DoorEntity_Trigger::isClickable));
-    return nearest ? nearest->Position() : room.Position();
-}
-
 }  // namespace
 
 void CameraController_New::OnStart() {
@@ -73,6 +61,17 @@ void CameraController_New::ShowRoomCamera(bool isShow) {
     } else {
         cameraTargetControl->isDragging = false;
     }
+}
+
+Vec3 CameraController_New::FocusOfChoice(const FloorEntity_New& floor) {
+    const RoomEntity& room = floor.CurrentRoom();
+    auto offered = room.doors;
+    std::erase_if(offered, [](Ref<DoorEntity_Trigger> door) { return !door->isClickable(); });
+    if (!offered.empty()) return MeanPosition(offered);
+
+    const auto nearest = Nearest(floor.Object().GetAllInChildren<DoorEntity_Trigger>(), room.Position(),
+                                 std::mem_fn(&DoorEntity_Trigger::isClickable));
+    return nearest ? nearest->Position() : room.Position();
 }
 
 void CameraController_New::ShowActivingRoomCamera(bool isShow, bool isLookAtPresident) const {

@@ -8,6 +8,7 @@
 
 class Camera;
 class CameraControl;
+class FloorEntity_New;
 class VirtualCamera;
 
 /// Picks the view for each moment of a raid, and for each building of the base.
@@ -30,6 +31,9 @@ public:
     void ShowActivingRoomCamera(bool isShow, bool isLookAtPresident) const;
     /// Buildings count from 1; any other index gives the overview.
     void SwitchMainBuildingCamera(int index);
+
+    /// Where a choice puts the target: amid the doors of the current room, or else at the nearest on offer anywhere.
+    static Vec3 FocusOfChoice(const FloorEntity_New& floor);
 
     bool IsRoomCamera() const;
     bool IsActivingRoomCamera() const;

@@ -41,7 +41,7 @@ protected:
         ForEachFloor([&] {
             for (int style = 0; style < kStyles; ++style) {
                 SCOPED_TRACE(style);
-                for (const auto room : rooms) ShowStyle(*room->styleRoot, style % room->styleRoot->ChildCount());
+                for (const auto room : rooms) ShowStyle(*room->styleRoot, style);
                 Step();
                 check();
             }

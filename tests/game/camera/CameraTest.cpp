@@ -4,9 +4,12 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
+#include "game/battle/BattleTargetingManager.h"
+#include "game/battle/entities/RoleEntity.h"
 #include "game/camera/CameraControl.h"
 #include "game/camera/CameraController_New.h"
 #include "game/floor/DoorEntity_Trigger.h"
+#include "game/floor/FloorEntity_New.h"
 #include "game/floor/RoomEntity.h"
 #include "game/ui/hud/View_GamePage.h"
 #include "support/RaidTest.h"
@@ -44,6 +47,27 @@ TEST_F(RaidCameraTest, EachStageOfARoomHasItsView) {
     player.Wait(1);
     EXPECT_EQ(VirtualCamera::Best(), Cameras().activingRoomCamera);
     EXPECT_LT(Distance(Focus(), Room(3).PresidentPos()), 0.01F);
+}
+
+TEST_F(RaidCameraTest, TheViewsHoldEveryFighterAndEveryDoorOnOfferWithoutADrag) {
+    constexpr int kWidestPlan = 15;
+    constexpr Rect kBelowHud{{0, 0}, {1, 0.85F}};
+    StartRaid({.plan = kWidestPlan, .enemies = 40});
+    Deploy(std::vector(12, CardIds::kSniper), 1);
+    for (int choice = 0; choice < 4; ++choice) {
+        for (const auto room : Floor().CanSelectRooms()) EXPECT_TRUE(IsInPlainView(IconOnScreen(OfferedDoor(*room))));
+        const auto& offers = Floor().CanSelectRooms();
+        Enter(**std::ranges::find_if(offers, [](auto room) { return room->Type != RoomType::Stair; }));
+        player.Wait(0.6F);
+        const BattleTargetingManager& battle = BattleTargetingManager::Instance();
+        for (const auto& side : {battle.Players(), battle.Enemies()}) {
+            for (const auto unit : side) {
+                const Vec2 place = Camera::Main()->WorldToViewportPoint(unit->HitPos());
+                EXPECT_TRUE(kBelowHud.Contains(place)) << place.x << ", " << place.y;
+            }
+        }
+        AwaitChoice();
+    }
 }
 
 TEST_F(RaidCameraTest, ADragPullsTheFloorAlongWithinLimitsAndEndsEvenOverTheHud) {

@@ -171,6 +171,7 @@ TEST_F(TutorialTest, ABondThatCanNoLongerBeMadeIsSkipped) {
 TEST_F(TutorialTest, APlayerWhoRunsAheadIsNotCalledBack) {
     Start();
     PlayUntilItSays(lines.dialogue_1_6);
+    player.Wait(0.2F);  // A line ignores a tap in its first moment.
     player.Tap("0.5,0.5");
     player.Wait(0.25F);
     player.Tap(Target::At(GuideCues::RoomPlace(3)));

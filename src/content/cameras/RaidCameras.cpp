@@ -1,5 +1,8 @@
-#include "content/scenes/RaidCameras.h"
+#include "content/cameras/RaidCameras.h"
 
+#include "content/cameras/ChoiceFraming.h"
+#include "content/cameras/FightFraming.h"
+#include "content/cameras/Lens.h"
 #include "content/floors/City.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
@@ -10,9 +13,6 @@
 
 namespace {
 
-/// A long lens keeps the far side of a room about as large as the near one.
-constexpr float kFieldOfView = 36;
-constexpr float kFramedAspect = 9.0F / 16;
 constexpr float kBlendTime = 0.45F;
 
 struct Framing {
@@ -24,19 +24,20 @@ struct Framing {
 };
 
 constexpr Framing kBoard{.width = 31, .pitch = 50, .yaw = 0, .lift = -4};
-constexpr Framing kMarch{.width = 42, .pitch = 54, .yaw = -12, .damping = 0.5F};
-constexpr Framing kFight{.width = 36, .pitch = 50, .yaw = -12, .damping = 1.2F};
-constexpr Framing kChoice{.width = 64, .pitch = 60, .yaw = -12};
+constexpr Framing kMarch{.width = 35, .pitch = 50, .yaw = -20, .lift = -3, .damping = 0.5F};
+// These two choose their own width. A fight is seen across its room, so that the front rank hides nobody.
+constexpr Framing kFight{.width = 30, .pitch = 48, .yaw = -30};
+constexpr Framing kChoice{.width = 50, .pitch = 56, .yaw = -10};
 
 VirtualCamera& AddView(SceneObject& rig, std::string name, SceneObject& target, Framing framing) {
-    const float distance = framing.width / kFramedAspect / 2 / std::tan(Radians(kFieldOfView / 2));
+    const float distance = Lens::DistanceFor(framing.width);
     SceneObject& object = rig.AddChild(std::move(name));
     auto& follow = object.Add<CameraFollow>(target, Euler(framing.pitch, framing.yaw, 0) * -kForward * distance);
     follow.aim = Yaw(framing.yaw) * -kForward * framing.lift;
     follow.damping = framing.damping;
 
     auto& view = object.Add<VirtualCamera>();
-    view.fieldOfView = kFieldOfView;
+    view.fieldOfView = Lens::kFieldOfView;
     view.blendSeconds = kBlendTime;
     return view;
 }
@@ -47,7 +48,7 @@ Camera& AddCamera(SceneObject& rig) {
     camera.nearPlane = 10;
     camera.background = kCityHaze;
     camera.lighting.sunDirection = {-0.4F, -0.8F, 0.45F};  // From behind the right shoulder, onto the squad's faces.
-    object.Add<CameraDirector>().framedAspect = kFramedAspect;
+    object.Add<CameraDirector>().framedAspect = Lens::kAspect;
     return camera;
 }
 
@@ -60,7 +61,7 @@ void AddControl(const CameraController_New& controller, Camera& camera) {
     control.boardX = {-60, 60};
     control.boardZ = {-20, 200};
     control.zoomSpeed = 15;
-    control.minDistance = 70;
+    control.minDistance = 60;
 }
 
 }  // namespace
@@ -73,7 +74,9 @@ CameraController_New& BuildRaidCameras(SceneObject& parent) {
     controller.cameraTarget = target;
     controller.battleCamera = AddView(rig, "BattleCamera", target, kMarch);
     controller.activingRoomCamera = AddView(rig, "ActivingRoomCamera", target, kFight);
+    controller.activingRoomCamera->Object().Add<FightFraming>();
     controller.roomCamera = AddView(rig, "RoomCamera", target, kChoice);
+    controller.roomCamera->Object().Add<ChoiceFraming>();
     controller.prepareCamera = AddView(rig, "PrepareCamera", target, kBoard);
     controller.prepareCamera->SetPriority(2);    // The first to show.
     controller.prepareCamera->blendSeconds = 0;  // It comes on behind a black screen.

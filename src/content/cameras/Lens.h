@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// The lens of every view of a raid. A long one keeps the far side of a room about as large as the near one.
+namespace Lens {
+
+inline constexpr float kFieldOfView = 36;
+/// Views are composed for this shape of screen; any other shape shows more around them.
+inline constexpr float kAspect = 9.0F / 16;
+
+/// Half the picture's width and height at depth 1.
+inline Vec2 Slope() {
+    return Vec2(kAspect, 1) * std::tan(Radians(kFieldOfView / 2));
+}
+
+/// From where the picture shows `width` world units from side to side.
+inline float DistanceFor(float width) {
+    return width / 2 / Slope().x;
+}
+
+}  // namespace Lens

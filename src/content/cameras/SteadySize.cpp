@@ -1,0 +1,18 @@
+#include "content/cameras/SteadySize.h"
+
+#include "content/cameras/Lens.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+constexpr float kPageWidth = 1080;
+
+}  // namespace
+
+void SteadySize::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float depth = Dot(Object().Position() - camera->Object().Position(), camera->Object().Forward());
+    const float scale = 2 * Lens::Slope().x * std::max(depth, camera->nearPlane) / kPageWidth;
+    if (scale != Object().LocalScale().x) Object().SetLocalScale(scale);
+}

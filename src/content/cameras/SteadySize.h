@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Scales the world canvas on its object so that a unit of it is as large as one of a page, from any distance.
+class SteadySize : public Component {
+private:
+    void OnLateUpdate() override;
+};
