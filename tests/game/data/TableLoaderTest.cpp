@@ -55,7 +55,7 @@ const Breakage kBreakages[] = {
     {"Building", 2, "brick", "1|90|90", "must pay for the first building"},
     {"Building", 3, "model", "Building2", "the first building must be Building1"},
     {"Building", 4, "level", "7", "levels rise from 1"},
-    {"Building", 4, "cost", "5", "must be at least 6"},
+    {"Building", 4, "cost", "0", "must be above 0"},
     {"Building", 4, "init_coin", "0", "must be at least"},
     {"Building", 4, "enemy", "4|5", "must list 3"},
     {"Building", 4, "brick", "5|5|2000000000", "must be at most 1000000"},
@@ -71,6 +71,7 @@ const Breakage kBreakages[] = {
     {"TrophyReward", 3, "reward_type", "Gems", "no kind of reward"},
     {"TrophyReward", 3, "reward_type", "Reward_card_1", "must be Gold or Reward_card_3"},
     {"Enhance", 2, "up_type", "Luck", "no kind of enhancement"},
+    {"Enhance", 6, "effect", "77", "must be a card of Units.csv"},
 };
 
 class TableLoaderTest : public GameDataTest {

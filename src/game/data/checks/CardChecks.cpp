@@ -14,7 +14,7 @@ constexpr int kHighestRarity = 5;
 constexpr int kHighestUnitLevel = 5;  ///< What a crowded room raises its enemies to.
 constexpr int kLeastMaxStar = 2;      ///< The tutorial merges a pair.
 constexpr float kMeleeRange = 2;
-constexpr float kBothRadii = 2;
+constexpr float kBothRadii = 3.2F;  ///< Of two soldiers: a range counts from edge to edge.
 constexpr float kRoomDiagonal = 57;
 constexpr float kDpsTolerance = 0.05F;
 

@@ -76,14 +76,16 @@ void CheckNames(const Tables::RandomName& names) {
     for (const RandomName_Entity& row : names) RowCheck(names, row).NotEmpty("name", row.name);
 }
 
-void CheckEnhanceLadder(const Tables::Enhance& ladder) {
+void CheckEnhanceLadder(const Tables::Enhance& ladder, const Tables::Units& units) {
     CheckNumbering(ladder, 0);
     for (const Enhance_Entity& rung : ladder) {
         const RowCheck check(ladder, rung);
-        check.Require(ParseEnum<Enhance_UpType>(rung.up_type).has_value(), "up_type",
-                      fmt::format("\"{}\" is no kind of enhancement", rung.up_type));
+        const auto type = ParseEnum<Enhance_UpType>(rung.up_type);
+        check.Require(type.has_value(), "up_type", fmt::format("\"{}\" is no kind of enhancement", rung.up_type));
         check.Within("effect", rung.effect, 0);
         check.Within("cost", rung.cost, 0);
+        check.Require(type != Enhance_UpType::Unlock_Trap || units.Get(static_cast<int>(rung.effect)), "effect",
+                      "must be a card of Units.csv: this rung grants it");
     }
 }
 
@@ -93,5 +95,5 @@ void CheckProgressTables(const TableSet& tables) {
     CheckArenas(tables.arena);
     CheckTrophyRoad(tables);
     CheckNames(tables.randomName);
-    CheckEnhanceLadder(tables.Enhance);
+    CheckEnhanceLadder(tables.Enhance, tables.units);
 }

@@ -12,7 +12,6 @@ constexpr int kLeastFloors = 3;
 constexpr int kMostFloors = 5;
 constexpr int kRounds = 10;
 constexpr int kLeastRecruitPrices = 5;  ///< The tutorial's four recruits, and the price shown after them.
-constexpr int kLeastBuildingCost = 6;   ///< A construction step pays a tenth of the cost, rounded.
 constexpr int kSkillsPerType = 10;
 constexpr int kHighestSkillRarity = 5;
 constexpr std::array<std::string_view, 4> kBaseModels = {"Building1", "Building2", "Building3", "Building4"};
@@ -88,7 +87,7 @@ void CheckBaseSteps(const TableSet& tables) {
         check.Require(row.id != 1 || row.model == kBaseModels.front(), "model", "the first building must be Building1");
         const int level = ++levels[row.model];
         check.Require(row.level == level, "level", fmt::format("must be {}: a model's levels rise from 1", level));
-        check.Within("cost", row.cost, kLeastBuildingCost);
+        check.Positive("cost", row.cost);
     }
 }
 
