@@ -1,5 +1,4 @@
 uniform mediump sampler2DShadow shadowMap;
-uniform float shadowTexel;
 
 in vec4 vShade;
 in vec3 vSunlight;
@@ -38,17 +37,9 @@ float OutsideBox() {
 }
 #endif
 
-float SunlitAt(float x, float y) {
-    return texture(shadowMap, vShadowPoint + vec3(x, y, 0.0) * shadowTexel);
-}
-
-// Three look-ups round a circle, each already a blend of four texels.
-float Sunlit() {
-    return (SunlitAt(0.97, 0.26) + SunlitAt(-0.71, 0.71) + SunlitAt(-0.26, -0.97)) / 3.0;
-}
-
 void main() {
-    fragColor = vec4(vShade.rgb + vSunlight * Sunlit(), vShade.a);
+    // The map is about as fine as the picture, so one look-up, which blends four texels, gives a smooth edge.
+    fragColor = vec4(vShade.rgb + vSunlight * texture(shadowMap, vShadowPoint), vShade.a);
 #ifdef TEXTURED
     fragColor *= texture(mainTexture, vUv);
 #endif

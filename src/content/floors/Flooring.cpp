@@ -47,5 +47,6 @@ SceneObject& AddFlooring(SceneObject& room, RoomKind kind) {
         CachedMesh(fmt::format("Flooring/{}", static_cast<int>(kind)), [kind](MeshBuilder& m) { LayTiles(m, kind); });
     MeshRenderer& flooring = AddModel(room, "Flooring", mesh);
     flooring.castShadows = false;
+    flooring.isFloor = true;
     return flooring.Object();
 }

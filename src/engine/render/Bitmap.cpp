@@ -50,11 +50,12 @@ void Bitmap::Premultiply() {
 }
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half(width_ / 2, height_ / 2);
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
     for (int y = 0; y < half.height_; ++y) {
+        const int below = std::min(2 * y + 1, height_ - 1);
         for (int x = 0; x < half.width_; ++x) {
-            half.At(x, y) =
-                Mean(At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1), At(2 * x + 1, 2 * y + 1));
+            const int right = std::min(2 * x + 1, width_ - 1);
+            half.At(x, y) = Mean(At(2 * x, 2 * y), At(right, 2 * y), At(2 * x, below), At(right, below));
         }
     }
     return half;

@@ -38,7 +38,7 @@ public:
     void FlipVertically();
     /// Multiplies the colours by alpha, after which filtering leaves no dark fringes.
     void Premultiply();
-    /// Half the width and height, each pixel the mean of four.
+    /// Half the width and height, rounded up, each pixel the mean of four.
     Bitmap Halved() const;
     /// A copy of the given size with this picture `margin` from its top left, its edges repeated outward.
     Bitmap Padded(int margin, int width, int height) const;

@@ -59,6 +59,11 @@ unsigned SidesCrossed(const Vec4& position, const Vec4& box) {
     return sides;
 }
 
+Rect WholePixelsIn(const Rect& area) {
+    constexpr float kRoundingError = 0.01F;
+    return {glm::ceil(area.min - kRoundingError), glm::floor(area.max + kRoundingError)};
+}
+
 }  // namespace
 
 void DrawList::Reset(Vec2 screenSize, const Mat4& worldToClip) {
@@ -68,9 +73,14 @@ void DrawList::Reset(Vec2 screenSize, const Mat4& worldToClip) {
     localToClip_ = screenToClip_;
     blend_ = DrawBlend::Alpha;
     clips_.resize(1);
+    uncovered_ = {{}, screenSize};
+    DropTriangles();
+}
+
+void DrawList::DropTriangles() {
     vertices_.clear();
     indices_.clear();
-    runs_.clear();
+    polygons_.clear();
 }
 
 void DrawList::SetTransform(const Mat4& localToSpace, DrawSpace space) {
@@ -118,7 +128,24 @@ void DrawList::AddRectangle(const Sprite* sprite, const Rect& rect, Color color,
         const Vec2 share(right, up);
         return Place({Vec3(glm::mix(rect.min, rect.max, share), 0), glm::mix(uv.min, uv.max, share), color}, edge);
     };
-    AddPolygon(sprite, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+    const std::array corners{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    if (!sprite && corners[0].color.a >= 1) Cover(corners);
+    AddPolygon(sprite, corners);
+}
+
+/// Takes note of an opaque rectangle that is about to be added. One that fills the screen replaces all before it.
+void DrawList::Cover(const std::array<Vertex, 4>& corners) {
+    const auto inPixels = [this](Vec2 clipPoint) { return (clipPoint + 1.0F) / 2.0F * screenSize_; };
+    const Vec4 low = corners[0].position;
+    const Vec4 high = corners[2].position;
+    const bool isUpright = Vec2(corners[1].position) == Vec2(low.x, high.y) && low.w == 1 && high.w == 1;
+    const ClipBox& clip = clips_.back();
+    const Rect clipArea{inPixels({clip.x, clip.y}), inPixels({clip.z, clip.w})};
+    const Rect pixels = WholePixelsIn(Rect{inPixels(low), inPixels(high)}.Intersection(clipArea));
+    if (!isUpright || pixels.min.x > 0 || pixels.max.x < screenSize_.x) return;
+    if (pixels.min.y <= uncovered_.min.y) uncovered_.min.y = std::max(uncovered_.min.y, pixels.max.y);
+    if (pixels.max.y >= uncovered_.max.y) uncovered_.max.y = std::min(uncovered_.max.y, pixels.min.y);
+    if (pixels.min.y <= 0 && pixels.max.y >= screenSize_.y) DropTriangles();
 }
 
 void DrawList::AddPolygon(const Sprite* sprite, std::span<const Vertex> corners) {
@@ -141,9 +168,7 @@ void DrawList::AddPolygon(const Sprite* sprite, std::span<const Vertex> corners)
 
 void DrawList::Append(const Sprite* sprite, std::span<const Vertex> corners) {
     if (corners.size() < 3) return;
-    if (!sprite) sprite = &Sprite::White();
-    if (runs_.empty() || runs_.back().sprite != sprite) runs_.push_back({sprite, 0});
-    runs_.back().vertexCount += corners.size();
+    polygons_.push_back({sprite ? sprite : &Sprite::White(), static_cast<std::uint32_t>(corners.size())});
 
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,8 +35,8 @@ public:
         float edge;  ///< The field's value at a glyph's edge; 0 for a plain sprite.
     };
 
-    /// A run of vertices that share a sprite.
-    struct Run {
+    /// The next so many vertices, which go round one shape.
+    struct Polygon {
         const Sprite* sprite;
         std::uint32_t vertexCount;
     };
@@ -61,9 +62,12 @@ public:
     /// Inks where the field exceeds `edge`. A lower edge gives a fatter glyph, to lay beneath as an outline.
     void AddGlyph(const Sprite& distanceField, const Rect& rect, Color color, float edge = 0.5F);
 
+    /// The screen, less the bands at its top and bottom that opaque flat colour covers; empty under a whole page.
+    Rect Uncovered() const { return uncovered_; }
+
     std::span<const Vertex> Vertices() const { return vertices_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
-    std::span<const Run> Runs() const { return runs_; }
+    std::span<const Polygon> Polygons() const { return polygons_; }
 
 private:
     /// Left, bottom, right and top, from -1 to 1 across the screen.
@@ -71,10 +75,13 @@ private:
 
     Vertex Place(const DrawVertex& vertex, float edge = 0) const;
     void AddRectangle(const Sprite* sprite, const Rect& rect, Color color, const Rect& uv, float edge);
+    void Cover(const std::array<Vertex, 4>& corners);
+    void DropTriangles();
     void Append(const Sprite* sprite, std::span<const Vertex> corners);
     void AddPolygon(const Sprite* sprite, std::span<const Vertex> corners);
 
     Vec2 screenSize_{1};
+    Rect uncovered_;
     Mat4 screenToClip_{1};
     Mat4 worldToClip_{1};
     Mat4 localToClip_{1};
@@ -82,5 +89,5 @@ private:
     std::vector<ClipBox> clips_{ClipBox(-1, -1, 1, 1)};
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    std::vector<Run> runs_;
+    std::vector<Polygon> polygons_;
 };

@@ -83,9 +83,10 @@ void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
 void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
     const Frustum seen(queue.View().WorldToClip());
     Bounds visible = kNoBounds;
+    floors_.Gather(queue);
     entries_.clear();
     for (const MeshDraw& draw : queue.Meshes()) {
-        const bool isSeen = seen.Touches(draw.worldBounds);
+        const bool isSeen = seen.Touches(draw.worldBounds) && !floors_.Hides(draw.worldBounds);
         entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View())});
         if (!isSeen) continue;
         visible.Include(draw.worldBounds.min);
@@ -93,6 +94,8 @@ void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
     }
     if (visible.min.x > visible.max.x) return entries_.clear();
 
+    // The shadow map is not spent on what lies beneath the floors.
+    visible.min.y = std::max(visible.min.y, floors_.Height().value_or(visible.min.y));
     shadow_ = ShadowView::Fit(queue.View(), lighting, visible);
     const Frustum sunlit(shadow_.worldToClip);
     for (Entry& entry : entries_) {
@@ -130,12 +133,14 @@ std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw) {
 void MeshBatcher::AddTriangles(const Entry& entry, std::uint32_t firstVertex, Vec3 eye, Vec3 sunDirection) {
     const std::vector<std::uint32_t>& source = entry.draw->mesh->indices;
     const float handedness = glm::determinant(glm::mat3(entry.draw->localToWorld));
+    const bool mayBeHidden = floors_.ReachesBelow(entry.draw->worldBounds);
     for (std::size_t i = 0; i < source.size(); i += 3) {
         const std::array corners{firstVertex + source[i], firstVertex + source[i + 1], firstVertex + source[i + 2]};
         const Vec3 a = vertices_[corners[0]].position;
-        const Vec3 front =
-            glm::cross(vertices_[corners[1]].position - a, vertices_[corners[2]].position - a) * handedness;
-        if (entry.isSeen && glm::dot(front, eye - a) > 0) {
+        const Vec3 b = vertices_[corners[1]].position;
+        const Vec3 c = vertices_[corners[2]].position;
+        const Vec3 front = glm::cross(b - a, c - a) * handedness;
+        if (entry.isSeen && glm::dot(front, eye - a) > 0 && !(mayBeHidden && floors_.Hides(std::array{a, b, c}))) {
             for (const std::uint32_t corner : corners) indices_.push_back(corner);
         }
         if (entry.isCaster && glm::dot(front, sunDirection) < 0) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/FloorCover.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ShadowView.h"
 
@@ -49,6 +50,7 @@ private:
     void AddTriangles(const Entry& entry, std::uint32_t firstVertex, Vec3 eye, Vec3 sunDirection);
     void ExtendBatches(const MeshDraw& draw, std::uint32_t firstIndex);
 
+    FloorCover floors_;
     std::vector<Entry> entries_;
     std::vector<Vertex> vertices_;  ///< Only ever grows; the first `vertexCount_` are this frame's.
     std::size_t vertexCount_ = 0;

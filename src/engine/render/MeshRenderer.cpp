@@ -22,7 +22,8 @@ void MeshRenderer::Draw(RenderQueue& queue) {
                .tint = tint,
                .flash = flash,
                .properties = &properties,
-               .castShadows = castShadows});
+               .castShadows = castShadows,
+               .isFloor = isFloor});
 }
 
 MeshRenderer& AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material) {

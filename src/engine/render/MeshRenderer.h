@@ -16,6 +16,8 @@ public:
     Color tint = kWhite;                ///< Multiplies the colours; an alpha below 1 fades the mesh.
     Color flash = kWhite.WithAlpha(0);  ///< Covers the colours, as far as its alpha says.
     bool castShadows = true;            ///< Turn it off for ground, which has nothing to cast on.
+    /// Promises a level rectangle that fills its bounds and overlaps no other. What lies beneath it is not drawn.
+    bool isFloor = false;
 
     /// A material that this renderer alone uses, copied from the shared one on the first call.
     Material& OwnMaterial();

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <array>
 
+std::array<Vec3, 8> CornersOf(const Bounds& box) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < std::ssize(corners); ++i)
+        corners[i] = glm::mix(box.min, box.max, Vec3(i & 1, (i >> 1) & 1, i >> 2));
+    return corners;
+}
+
 Bounds PlaceBounds(const Bounds& local, const Mat4& localToWorld) {
     const Vec3 center(localToWorld * Vec4(local.Center(), 1));
     Vec3 extents(0);

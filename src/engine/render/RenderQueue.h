@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct MeshDraw {
     Color flash{1, 1, 1, 0};
     const PropertyBlock* properties = nullptr;
     bool castShadows = false;
+    bool isFloor = false;
     Bounds worldBounds;  ///< Filled in by the queue.
 
     bool IsOpaque() const { return material->blend == Material::Blend::Opaque && tint.a >= 1; }
@@ -31,6 +33,7 @@ struct RibbonPoint {
     Color color;
 };
 
+std::array<Vec3, 8> CornersOf(const Bounds& box);
 /// The box round `local` once it is placed in the world.
 Bounds PlaceBounds(const Bounds& local, const Mat4& localToWorld);
 

@@ -32,25 +32,26 @@ void Renderer::RenderAndWait() {
 
 void Renderer::DrawFrame() {
     if (!device_) device_ = std::make_unique<GpuDevice>();
-    DrawScene();
-    DrawOverlays();
+    const Ref<Camera> camera = Camera::Main();
+    queue_.Reset(camera ? camera->View() : Viewpoint{}, Screen::Size());
+    // The overlays are gathered first, since the scene need not be drawn where they cover it.
+    GatherOverlays();
+    if (camera && !overlayList_.Uncovered().IsEmpty()) GatherScene();
+
+    const Backdrop backdrop{Screen::Size(), overlayList_.Uncovered(), camera ? camera->background : kBlack};
+    device_->DrawScene(backdrop, queue_, camera ? camera->lighting : Lighting{});
+    device_->DrawOverlay(overlayList_);
     drawCalls_ = device_->TakeDrawCalls();
 }
 
-void Renderer::DrawScene() {
-    const Ref<Camera> camera = Camera::Main();
-    queue_.Reset(camera ? camera->View() : Viewpoint{}, Screen::Size());
-    if (!camera) return device_->DrawScene(Screen::Width(), Screen::Height(), kBlack, queue_, {});
-
+void Renderer::GatherScene() {
     drawables_.ForEach([this](Drawable& drawable) {
         if (drawable.IsActiveAndEnabled()) Guard(&drawable.Object(), [&] { drawable.Draw(queue_); });
     });
-    device_->DrawScene(Screen::Width(), Screen::Height(), camera->background, queue_, camera->lighting);
 }
 
-void Renderer::DrawOverlays() {
+void Renderer::GatherOverlays() {
     overlayList_.Reset(Screen::Size(), queue_.View().WorldToClip());
     for (const Overlay& overlay : overlays_) Guard(nullptr, [&] { overlay(overlayList_); });
     Service<ImmediateGui>().Draw(overlayList_);
-    device_->DrawOverlay(overlayList_);
 }

@@ -35,8 +35,8 @@ public:
 
 private:
     void DrawFrame();
-    void DrawScene();
-    void DrawOverlays();
+    void GatherScene();
+    void GatherOverlays();
 
     RefList<Drawable> drawables_;
     std::vector<Overlay> overlays_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/RenderQueue.h"
+
 namespace {
 
 constexpr float kCasterReach = 150;  // How far towards the sun something may stand and still cast into view.
@@ -34,9 +36,7 @@ Bounds SeenSlab(const Viewpoint& view, float maxDepth, const Bounds& visible, co
 
 Bounds Corners(const Bounds& box, const glm::mat3& toSun) {
     Bounds extent = kNoBounds;
-    for (int corner = 0; corner < 8; ++corner) {
-        extent.Include(toSun * glm::mix(box.min, box.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2)));
-    }
+    for (const Vec3& corner : CornersOf(box)) extent.Include(toSun * corner);
     return extent;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasStack.h"
+#include "engine/ui/text/GlyphSprite.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void PaintTree(DrawList& list, const SceneObject& object, const PaintState& stat
 }  // namespace
 
 void PaintCanvases(DrawList& list) {
+    PrepareNextGlyph();
     for (const Canvas* canvas : Service<CanvasStack>().BackToFront()) {
         if (const auto state = StateOfCanvas(*canvas)) PaintTree(list, canvas->Object(), *state);
     }

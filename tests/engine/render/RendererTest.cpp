@@ -170,6 +170,54 @@ TEST_F(RendererTest, OverlaysAreUprightAndObeyNestedClips) {
     EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, TheSceneIsLeftOutOnlyWhereOpaqueOverlaysCoverIt) {
+    ShowGround(Material::Unlit(kGreen)).Object().SetLocalScale(Vec3(10));
+    Rect page{{0, 0}, {120, 60}};
+    Color color = kRed;
+    renderer.AddOverlay([&](DrawList& list) { list.AddRect(nullptr, page, color); });
+    EXPECT_THAT(PixelAt({60, 59}), Shows(kRed));
+    EXPECT_THAT(PixelAt({60, 60}), Shows(kGreen));
+
+    page = {{-5, -5}, {125, 165}};
+    EXPECT_THAT(PixelAt({60, 100}), Shows(kRed));
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    color = kBlue.WithAlpha(0.5F);
+    EXPECT_THAT(PixelAt({60, 100}), Shows(Color{0, 0.5F, 0.5F, 1}));
+    color = kBlue;
+    page.max.x = 119;
+    EXPECT_THAT(PixelAt({119, 100}), Shows(kGreen));
+}
+
+TEST_F(RendererTest, FloorsHideWhatIsBeneathThemButNotWhatShowsThroughAGap) {
+    const auto floorAt = [](float x) -> SceneObject& {
+        MeshRenderer& floor = ShowGround();
+        floor.isFloor = true;
+        floor.castShadows = false;
+        return floor.Object().SetPosition({x, 0, 0});
+    };
+    floorAt(-10);
+    SceneObject& east = floorAt(10);
+    const Vec3 cellar = -0.25F * camera.Object().Position();  // Behind the seam.
+    Show([&](MeshBuilder& m) { m.Plane(cellar, {8, 8}); }, Material::Transparent(kRed)).castShadows = false;
+    EXPECT_THAT(Seen(cellar), Shows(kWhite));
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+
+    east.SetPosition({12, 0, 0});
+    EXPECT_THAT(Seen({1, 0, 0}), Shows(kRed));
+}
+
+TEST_F(RendererTest, ASpriteFirstDrawnSmallIsSharpWhenDrawnLarge) {
+    Bitmap stripes(64, 64, Pixel::From(kBlue));
+    for (int i = 0; i < 64 * 64; i += 2) stripes.Data()[i] = Pixel::From(kRed);
+    const Sprite sprite(stripes);
+    Vec2 size(16);
+    renderer.AddOverlay([&](DrawList& list) { list.AddRect(&sprite, {{0, 0}, size}, kWhite); });
+    EXPECT_THAT(PixelAt({10, 10}), Shows(Color{0.5F, 0, 0.5F, 1}));
+    size = Vec2(64);
+    EXPECT_THAT(PixelAt({10, 10}), Shows(kRed));
+    EXPECT_THAT(PixelAt({11, 10}), Shows(kBlue));
+}
+
 TEST_F(RendererTest, AShrunkSpriteHasNoDarkFringe) {
     Bitmap stripes(64, 64);
     for (int i = 0; i < 64 * 64; i += 2) stripes.Data()[i] = Pixel::From(kWhite);

@@ -1,26 +1,40 @@
 #include "engine/render/gl/GpuDevice.h"
 
-void GpuDevice::DrawScene(int width, int height, Color background, const RenderQueue& queue, const Lighting& lighting) {
+namespace {
+
+void DrawOnlyIn(const Rect& area) {
+    const Vec2i corner = area.min;
+    const Vec2i size = area.Size();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, const Lighting& lighting) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(background.r, background.g, background.b, 1);
+    glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, 1);
     batcher_.Build(queue, lighting);
     if (batcher_.Batches().empty() && queue.Effects().Indices().empty()) {
-        picture_.Bind(width, height);
+        picture_.Bind(backdrop.size.x, backdrop.size.y);
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    meshes_.DrawShadows(batcher_);
-    scene_.Bind(width, height);
+    if (!meshes_) meshes_.emplace();
+    meshes_->DrawShadows(batcher_);
+    scene_.Bind(backdrop.size.x, backdrop.size.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshes_.DrawLit(batcher_, queue.View(), lighting);
+    DrawOnlyIn(backdrop.sceneArea);
+    meshes_->DrawLit(batcher_, queue.View(), lighting);
     sprites_.Draw(queue.Effects());
     glDisable(GL_DEPTH_TEST);
 
-    picture_.Bind(width, height);
+    picture_.Bind(backdrop.size.x, backdrop.size.y);
     scene_.CopyTo(picture_.Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GpuDevice::Present(Vec2i origin) const {

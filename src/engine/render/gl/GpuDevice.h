@@ -4,19 +4,26 @@
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/SpritePass.h"
 
+/// What a picture starts from.
+struct Backdrop {
+    Vec2i size;
+    Rect sceneArea;  ///< In whole pixels. The overlay has to paint all the rest.
+    Color color;
+};
+
 /// All that the renderer keeps on the GPU. It needs a current OpenGL ES 3.0 context for as long as it lives.
 class GpuDevice {
 public:
     /// Starts a picture with the 3D scene.
-    void DrawScene(int width, int height, Color background, const RenderQueue& queue, const Lighting& lighting);
+    void DrawScene(const Backdrop& backdrop, const RenderQueue& queue, const Lighting& lighting);
     void DrawOverlay(const DrawList& overlay) { sprites_.Draw(overlay); }
     void Present(Vec2i origin) const;
     Bitmap Read() const { return picture_.Read(); }
-    int TakeDrawCalls() { return meshes_.TakeDrawCalls() + sprites_.TakeDrawCalls(); }
+    int TakeDrawCalls() { return (meshes_ ? meshes_->TakeDrawCalls() : 0) + sprites_.TakeDrawCalls(); }
 
 private:
     MeshBatcher batcher_;
-    MeshPass meshes_;
+    std::optional<MeshPass> meshes_;  ///< Made for the first scene, so that the first page is up sooner.
     SpritePass sprites_;
     RenderTarget scene_{RenderTarget::Kind::Scene};
     RenderTarget picture_{RenderTarget::Kind::Flat};

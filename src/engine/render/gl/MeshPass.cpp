@@ -27,7 +27,6 @@ void ApplyScene(const GlProgram& program, const Viewpoint& view, const Lighting&
     program.Set("groundColor", Rgb(lighting.ground));
     program.Set("shadowMap", kShadowMapUnit);
     program.Set("shadowTexelSize", shadow.texelSize);
-    program.Set("shadowTexel", 1.0F / kMapSize);
 }
 
 }  // namespace

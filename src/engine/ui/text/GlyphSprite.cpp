@@ -22,3 +22,10 @@ const GlyphSprite* FindGlyphSprite(GlyphId glyph) {
     if (isNew) entry->second = MakeSprite(Font::Shared().Rasterise(glyph));
     return entry->second ? &*entry->second : nullptr;
 }
+
+void PrepareNextGlyph() {
+    static char32_t next = U'!';
+    if (next > U'~') return;
+    for (const ShapedGlyph& glyph : Font::Shared().Shape({&next, 1})) FindGlyphSprite(glyph.id);
+    ++next;
+}
