@@ -69,6 +69,12 @@ void Driver::Release() {
     Step();
 }
 
+void Driver::TurnWheel(const Target& target, float notches) {
+    Service<Input>().MovePointer(Find(target));
+    Service<Input>().TurnWheel(notches);
+    Step();
+}
+
 void Driver::Type(std::string_view text) {
     auto& input = Service<Input>();
     for (auto key = text.find_first_of("\b\n"); key != std::string_view::npos; key = text.find_first_of("\b\n")) {

@@ -42,6 +42,8 @@ public:
     void MoveTo(const Target& target);
     void Release();
 
+    void TurnWheel(const Target& target, float notches);
+
     /// "\b" is the backspace key and "\n" is enter.
     void Type(std::string_view text);
 

@@ -21,6 +21,6 @@ struct Playthrough {
     /// Throws as `Playtest` does. `onFrame` is called after every frame but the first.
     void Play(const std::function<void()>& onFrame = [] {}) const;
 
-    /// The `playtest` command that plays the same on a new save.
+    /// The `playtest` command that plays the same, but for its --save-dir.
     std::string Command() const;
 };

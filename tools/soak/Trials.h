@@ -9,7 +9,7 @@
 /// when the game fails it.
 namespace Trials {
 
-/// A campaign from a new save.
+/// A campaign from a new save. On even seeds the random player, who would never get far, takes over a sensible one's.
 void PlayCampaign(std::uint32_t seed, PlayerKind player, int matches);
 
 /// A campaign that is killed again and again, mostly in or near a frame that saves.

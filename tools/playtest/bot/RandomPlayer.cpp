@@ -37,6 +37,8 @@ void RandomPlayer::Fidget() {
     const Target first = Somewhere();
     if (roll < 0.6F) {
         driver_.Tap(first);
+    } else if (roll < 0.63F) {
+        driver_.TurnWheel(first, random_.Range(-10.0F, 10.0F));
     } else if (roll < 0.9F) {
         driver_.Drag(first, Somewhere());
     } else if (roll < 0.97F) {
