@@ -10,6 +10,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
+#include "game/data/tables/TableSet.h"
 #include "game/floor/DoorEntity_Trigger.h"
 #include "game/floor/DownstairTrigger.h"
 #include "game/floor/FloorEntity_New.h"
@@ -195,7 +196,10 @@ TEST_F(RoomTest, EnemiesOfOneCardStrengthenEachOther) {
 }
 
 TEST_F(RoomTest, BondsHealWhenItIsCleared) {
-    RoomEntity& room = FaceRoom(RoomType::Battle, {kMedic, kMedic, kShield, kShield});
+    StartRaid({});
+    for (Units_Entity& row : Service<TableSet>().units.Data) row.skill_value = "10|20|30";  // Too little to fill a bar.
+    RoomEntity& room = Retype(1, RoomType::Battle);
+    Deploy({kMedic, kMedic, kShield, kShield});
     const IHealth& medic = *Squad::OfCard(Squad::Units(), kMedic).front()->Health();
     IHealth& hurt = *Squad::OfCard(Squad::Units(), kShield).front()->Health();
     hurt.TakeDamage({.damage = hurt.MaxShield() + hurt.MaxHealth() - 1});

@@ -24,7 +24,7 @@ bool IsInDeck(int cardId) {
 float Strength(int cardId) {
     const Units_Entity& row = ExcelConfig::Instance().units.At(cardId);
     const BaseAttributeData& stats = MainManager::Instance().AttributeData().at(cardId);
-    return row.dps * stats.atk / row.atk * (stats.hp + row.shield);
+    return row.dps * stats.atk / row.atk * (row.hp + row.shield) * stats.hp / row.hp;
 }
 
 bool DeservesUpgrade(int cardId) {

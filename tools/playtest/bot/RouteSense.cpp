@@ -50,12 +50,14 @@ std::vector<Ref<DoorEntity_Trigger>> DoorsOnOffer(const FloorEntity_New& floor) 
     return doors;
 }
 
-/// Near the screen's middle, but not on a door's icon, where a drag would not move the camera.
-Vec2 BareGround() {
+/// Where to begin a drag: near the screen's middle, with neither end on a door's icon, over which the camera stands
+/// still.
+Vec2 BareGround(Vec2 drag) {
+    const auto isBare = [](Vec2 place) { return Service<HitTester>().CanvasHits(place).empty(); };
     Vec2 place;
     for (const Vec2& share : {Vec2(0.5F, 0.5F), Vec2(0.35F, 0.35F), Vec2(0.65F, 0.35F), Vec2(0.65F, 0.6F)}) {
         place = Screen::Size() * share;
-        if (Service<HitTester>().CanvasHits(place).empty()) break;
+        if (isBare(place) && isBare(place + drag)) break;
     }
     return place;
 }
@@ -64,8 +66,9 @@ void PanToward(Hand& hand, Vec3 position) {
     const Vec2 middle = Screen::Size() / 2.0F;
     const Vec2 limit = Screen::Size() * kLongestPan;
     const Vec2 place = Camera::Main()->WorldToScreenPoint(position);
-    const Vec2 start = BareGround();
-    hand.DragBetween(start, start + glm::clamp(middle - place, -limit, limit));
+    const Vec2 drag = glm::clamp(middle - place, -limit, limit);
+    const Vec2 start = BareGround(drag);
+    hand.DragBetween(start, start + drag);
 }
 
 }  // namespace
