@@ -19,9 +19,9 @@ constexpr float kWidestForRooms = 76;  ///< A room can be tapped as well as its 
 /// Between the HUD and the tip, with room for a door's icon above and beside each point.
 constexpr Rect kWindow{{-0.8F, -0.7F}, {0.8F, 0.5F}};
 constexpr Vec3 kIconFoot{0, 4.4F, 0};
-/// From a room's centre to the last row of the squad's formation, and to either flank.
-constexpr Vec3 kRearRank{0, 0, -8};
-constexpr float kFlank = 7;
+/// From a room's centre to the first and last rows of the squad's formation, and to either flank.
+constexpr float kRank = 7;
+constexpr float kFlank = 9;
 /// A room's centre carries no icon, and may lie this far outside the window.
 constexpr float kRoomSlack = 2;
 
@@ -55,7 +55,9 @@ void ChoiceFraming::Compose() {
         if (wider.Distance() <= Lens::DistanceFor(widest)) fit = wider;
     };
     for (const Vec3& door : OfferedDoors(floor)) includeIfItFits(door + kIconFoot, 0, kWidest);
-    includeIfItFits(floor.CurrentRoom().Position() + kRearRank, kFlank, kWidest);
+    for (const float rank : {-kRank, kRank}) {
+        includeIfItFits(floor.CurrentRoom().Position() + kForward * rank, kFlank, kWidest);
+    }
     for (const auto room : floor.CanSelectRooms()) includeIfItFits(room->Position(), -kRoomSlack, kWidestForRooms);
 
     const float distance = std::max(fit.Distance(), Lens::DistanceFor(kNarrowest));

@@ -15,6 +15,7 @@ namespace {
 // World units across the screen.
 constexpr float kNarrowest = 25;
 constexpr float kWidest = 52;
+constexpr float kNarrowestAtArrest = 19;
 /// Below the HUD.
 constexpr Rect kWindow{{-0.94F, -0.85F}, {0.94F, 0.74F}};
 /// How far the view leans from the fighters to their room, which is better to look at than the one they have left.
@@ -29,11 +30,16 @@ constexpr float kNarrowRate = 1.5F;
 constexpr float kFighterReach = 2.8F;
 constexpr float kFighterHeight = 7.5F;
 constexpr float kLeaderReach = 6.5F;
-constexpr float kLeaderHeight = 17;
+constexpr float kLeaderHeight = 18.5F;
+constexpr float kArrestHeight = 24;
 
 void IncludeStanding(ShotFit& fit, Vec3 feet, float height, float reach) {
     fit.Include(feet, reach);
     fit.Include(feet + kUp * height, reach);
+}
+
+bool IsArrest(const RoomEntity& room) {
+    return room.Type == RoomType::President && room.State == RoomState::Cleaned;
 }
 
 float Approach(float rate) {
@@ -55,7 +61,8 @@ void FightFraming::OnLateUpdate() {
     ShotFit fit(target, LookRotation(-follow.offset), kWindow);
     IncludeCast(fit, room);
 
-    const float distance = Clamp(fit.Distance(), Lens::DistanceFor(kNarrowest), Lens::DistanceFor(kWidest));
+    const float narrowest = IsArrest(room) ? kNarrowestAtArrest : kNarrowest;
+    const float distance = Clamp(fit.Distance(), Lens::DistanceFor(narrowest), Lens::DistanceFor(kWidest));
     const float lean = room.State == RoomState::Activing ? kLeanToRoom : 0;
     const Vec3 center = fit.Center(distance, Lerp(target, room.Position(), lean) + kAboveFloor);
     distance_ = Lerp(distance_, distance, isCut ? 1 : Approach(distance > distance_ ? kWidenRate : kNarrowRate));
@@ -65,8 +72,8 @@ void FightFraming::OnLateUpdate() {
 }
 
 void FightFraming::IncludeCast(ShotFit& fit, const RoomEntity& room) {
+    if (IsArrest(room)) return IncludeStanding(fit, room.PresidentPos(), kArrestHeight, kLeaderReach);
     if (room.Type == RoomType::President) IncludeStanding(fit, room.PresidentPos(), kLeaderHeight, kLeaderReach);
-    if (room.Type == RoomType::President && room.State == RoomState::Cleaned) return;  // The arrest is his scene.
 
     const BattleTargetingManager& battle = BattleTargetingManager::Instance();
     for (const auto* side : {&battle.Players(), &battle.Enemies()}) {

@@ -24,7 +24,7 @@ struct Framing {
 };
 
 constexpr Framing kBoard{.width = 31, .pitch = 50, .yaw = 0, .lift = -4};
-constexpr Framing kMarch{.width = 35, .pitch = 50, .yaw = -20, .lift = -3, .damping = 0.5F};
+constexpr Framing kMarch{.width = 31, .pitch = 50, .yaw = -20, .lift = -7, .damping = 0.5F};
 // These two choose their own width. A fight is seen across its room, so that the front rank hides nobody.
 constexpr Framing kFight{.width = 30, .pitch = 48, .yaw = -30};
 constexpr Framing kChoice{.width = 50, .pitch = 56, .yaw = -10};

@@ -71,7 +71,7 @@ void BuildSparks(SceneObject& root, const ShotLook& look) {
 void BuildBlast(SceneObject& root) {
     root.Add<ParticleSystem>(Shockwave(kSpark, kBlastWidth));
     ParticleStyle fire = Puffs(kFlame, 10, 3.6F, 20);
-    fire.color = {{0, kFlame}, {0.35F, Hex(0xFF6A2A)}, {0.8F, Hex(0x6C6A7C)}};
+    fire.color = {{0, kSpark}, {0.25F, kFlame}, {0.45F, Hex(0xFF6A2A)}, {0.7F, kDust}};
     AddParticles(root, "Fire", std::move(fire));
     AddParticles(root, "Sparks", Sparks(kSpark, 12, 36));
     AddFlash(root.AddChild("Flash"), kSpark, 7, 0.14F);

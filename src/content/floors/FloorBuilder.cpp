@@ -21,7 +21,7 @@ namespace {
 constexpr float kSlabThickness = 1;
 /// From the room's centre. He waits where the stair would begin on a lower floor, and faces the camera.
 constexpr float kLeaderDistance = 11;
-constexpr float kLeaderYaw = 170;
+constexpr float kLeaderYaw = 160;
 
 void AddWayOut(SceneObject& room, Side side) {
     AddStair(room, side);

@@ -14,5 +14,5 @@ inline MaterialPtr LiveRoomMaterial() {
 }
 /// Pale green, and a little darker than the live room, which keeps the eye.
 inline MaterialPtr ClearedRoomMaterial() {
-    return Material::Washed({0.66F, 0.97F, 0.88F, 0.62F});
+    return Material::Washed({0.71F, 1.03F, 0.92F, 0.76F});
 }

@@ -21,10 +21,11 @@ struct SideLook {
     Color ground;
     Color light;
     Color plate;
+    const char* emblem;
 };
 
-constexpr SideLook kEnemy{"Enemy", 1, Hex(0xA82F3C), Hex(0xFF8A5C), Hex(0x6B1D30)};
-constexpr SideLook kPlayer{"Player", -1, Theme::kPage, Theme::kSky, Theme::kPanel};
+constexpr SideLook kEnemy{"Enemy", 1, Hex(0xA82F3C), Hex(0xFF8A5C), Hex(0x6B1D30), "Scene/Leader"};
+constexpr SideLook kPlayer{"Player", -1, Theme::kPage, Theme::kSky, Theme::kPanel, "Icon/Handcuffs"};
 
 void AddGround(SceneObject& side, const SideLook& look) {
     SceneObject& slant = Node(side, "Slant", Centered({})).SetLocalRotation(Euler({0, 0, kSlant}));
@@ -35,9 +36,10 @@ void AddGround(SceneObject& side, const SideLook& look) {
 }
 
 UI_PlayerInfo& AddName(SceneObject& side, const SideLook& look) {
-    SceneObject& plate = Panel(side, "Plate", Centered({760, 230}, {0, look.sign * 690}), look.plate).Object();
+    SceneObject& plate = Panel(side, "Plate", Centered({904, 230}, {0, look.sign * 690}), look.plate).Object();
     AddFeedback(plate).Move(plate, {look.sign * 1100, 0, 0}, Vec3(), 0.35F, Ease::OutBack).Autoplay();
-    return PlayerBadge(plate, "Info", Centered({690, 164}));
+    Picture(plate, "Emblem", look.emblem, At(Align::kRight, {-28, 0}, Vec2(180)));
+    return PlayerBadge(plate, "Info", At(Align::kLeft, {34, 0}, {650, 164}));
 }
 
 SceneObject& AddDeck(SceneObject& side, const SideLook& look) {
@@ -51,7 +53,9 @@ SceneObject& AddDeck(SceneObject& side, const SideLook& look) {
 }
 
 void AddVersus(SceneObject& root) {
-    SceneObject& mark = Picture(Node(root, "Versus", Centered(Vec2(420))), "Mark", "Scene/Versus").Object();
+    SceneObject& versus = Node(root, "Versus", Centered(Vec2(420)));
+    PopIn(Sunburst(versus, Inset(-130), Theme::kGoldText.WithAlpha(0.7F)), 0.3F);
+    SceneObject& mark = Picture(versus, "Mark", "Scene/Versus").Object();
     auto& slam = AddFeedback(mark).Sound("whoosh").Fade(mark, 0, 1, 0.15F).Scale(mark, 4, 1, 0.3F, Ease::InQuad);
     slam.Then().Sound("door_kick").Shake(mark, {22, 22, 0}, 0.35F).Autoplay();
 }

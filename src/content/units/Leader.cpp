@@ -13,7 +13,7 @@ using namespace PropKit;
 
 namespace {
 
-constexpr float kSignHeight = 8;
+constexpr float kSignHeight = 9.4F;
 constexpr float kStature = 1.2F;
 constexpr float kChestHeight = 2.5F;
 /// The arresting unit stops close to the root, and would hide a leader who stood on it.
@@ -29,7 +29,21 @@ void MoneyBag(MeshBuilder& m, const Placement& foot) {
     });
 }
 
+void Throne(MeshBuilder& m) {
+    const Color velvet = Hex(0xC9304A);
+    m.Sides(20).Paint(kBrass).Disc({0, 0.1F, 0.4F}, 3.7F).Paint(velvet).Disc({0, 0.13F, 0.4F}, 3.3F);
+    m.Group({0, 0, -2.5F}, [&] {
+        m.Paint(kBrass).Extrude({0, 0, -0.4F},
+                                {{-2.3F, 0}, {-2.6F, 6.8F}, {-1.2F, 6}, {0, 7.4F}, {1.2F, 6}, {2.6F, 6.8F}, {2.3F, 0}},
+                                0.5F);
+        m.MirrorX([&] { Stand(m, {2.2F, 0, 0.4F}, {0.7F, 2.6F, 1.6F}); });
+        Stand(m.Paint(velvet), {}, {3.7F, 5.5F, 0.5F});
+        Stand(m, {0, 0, 0.5F}, {3.7F, 1.6F, 1.2F});
+    });
+}
+
 void LootModel(MeshBuilder& m) {
+    Throne(m);
     MoneyBag(m, At(-3.8F, 0, -0.6F).Turned(0, 15, 0));
     MoneyBag(m, At(3.7F, 0, -1.2F).Scaled(1.2F, 1.2F, 1.2F));
     MoneyBag(m, At(4.6F, 0, 0.8F).Turned(0, -20, 0).Scaled(0.8F, 0.8F, 0.8F));

@@ -14,9 +14,10 @@ namespace {
 constexpr auto kFromHere = FeedbackPlayer::kFromHere;
 constexpr Color kFallenTint = Hex(0x9298B0);
 constexpr Color kDimmedTint = Hex(0x9096B0);
-// Seconds that a body lies before it shrinks away, just ahead of its deactivation.
+// Seconds that a body lies before it shrinks away: ahead of its deactivation, and soon enough not to pass for a
+// fighter.
 constexpr float kSquadLiesFor = 0.75F;
-constexpr float kEnemyLiesFor = 2.2F;
+constexpr float kEnemyLiesFor = 1.1F;
 
 /// The parts that a soldier's feedbacks are made of.
 struct Stage {
@@ -73,7 +74,7 @@ void AddCombat(const Stage& stage) {
     };
     // Short and not quite white, so that a unit under heavy fire keeps its side's colour.
     soldier.FxHitFeedback =
-        stage.New().Flash(stage.body, kWhite.WithAlpha(0.45F), 0.09F).Squash(stage.body, 0.14F, 0.18F);
+        stage.New().Flash(stage.body, kWhite.WithAlpha(0.35F), 0.09F).Squash(stage.body, 0.14F, 0.18F);
     soldier.FxHealHpFeedback = heal(Theme::kGoodText);
     soldier.FxHealShieldFeedback = heal(Theme::kSky);
     soldier.FxStunFeedback =
