@@ -1,5 +1,6 @@
 #include "content/floors/Furnishing.h"
 
+#include "content/floors/Furnisher.h"
 #include "content/floors/RoomStyles.h"
 #include "content/props/Prop.h"
 #include "engine/physics/Colliders.h"
@@ -55,26 +56,24 @@ void AddSpawnAreas(SceneObject& areas) {
     }
 }
 
-/// Returns the parent of the furniture.
-SceneObject& AddParts(SceneObject& root) {
-    SceneObject& furniture = root.AddChild("Furniture");
-    root.AddChild("Cash", kSafePlace);
-    AddSpawnAreas(root.AddChild("Enemy"));
-    return furniture;
+void AddProps(SceneObject& parent, const Arrangement& props, bool ofGlass) {
+    for (const PlacedProp& prop : props) {
+        if ((prop.design->kind == PropKind::Glass) == ofGlass) BuildProp(AddPlace(parent, prop), *prop.design);
+    }
 }
 
 void BuildStyle(SceneObject& root, const Rug& rug, const Arrangement& props) {
-    SceneObject& furniture = AddParts(root);
-    SceneObject& glass = root.AddChild("Glass");  // Apart, since the room gives its furniture an opaque material.
-    AddRug(furniture, rug);
-    for (const PlacedProp& prop : props) {
-        BuildProp(AddPlace(prop.design->kind == PropKind::Glass ? glass : furniture, prop), *prop.design);
-    }
+    root.Add<Furnisher>(Template("Furniture", [rug, props](SceneObject& furniture) {
+        AddRug(furniture, rug);
+        AddProps(furniture, props, /*ofGlass=*/false);
+    }));
+    // Apart, since the room gives its furniture an opaque material.
+    root.Add<Furnisher>(Template("Glass", [props](SceneObject& glass) { AddProps(glass, props, /*ofGlass=*/true); }));
 }
 
 /// A start room hides its furniture, so its gear stands apart as scenery.
 void BuildStartStyle(SceneObject& root, const Rug& rug, const Arrangement& props) {
-    AddParts(root);
+    root.AddChild("Furniture");
     SceneObject& gear = root.AddChild("Gear");
     AddRug(gear, rug);
     for (const PlacedProp& prop : props) BuildScenery(AddPlace(gear, prop), *prop.design);
@@ -86,7 +85,10 @@ SceneObject& AddStyles(SceneObject& room, const FloorPlan& plan, const PlannedRo
     SceneObject& styles = room.AddChild("Styles");
     const auto build = planned.kind == RoomKind::Start ? BuildStartStyle : BuildStyle;
     for (const RoomStyle& style : StylesOf(planned.kind)) {
-        build(styles.AddChild("Style").SetActive(false), style.rug, Arrange(style, plan, planned));
+        SceneObject& root = styles.AddChild("Style").SetActive(false);
+        root.AddChild("Cash", kSafePlace);
+        AddSpawnAreas(root.AddChild("Enemy"));
+        build(root, style.rug, Arrange(style, plan, planned));
     }
     return styles;
 }

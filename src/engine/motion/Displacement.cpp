@@ -1,7 +1,9 @@
 #include "engine/motion/Displacement.h"
 
 void Displacement::Set(Layer layer, const Pose& pose) {
-    layers_[layer] = pose;
+    Pose& held = layers_[layer];
+    if (held.offset == pose.offset && held.turn == pose.turn && held.scale == pose.scale) return;
+    held = pose;
     const Pose total = layers_[Animated].With(layers_[Lasting]).With(layers_[Passing]);
     SceneObject& object = Object();
     if (total.offset != applied_.offset) {

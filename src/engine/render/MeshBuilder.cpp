@@ -225,6 +225,8 @@ MeshBuilder& MeshBuilder::Repeat(int count, Vec3 step, const Part& part) {
 
 MeshPtr MeshBuilder::Build() {
     mesh_.bounds = BoundsOf(mesh_.vertices);
+    mesh_.vertices.shrink_to_fit();
+    mesh_.indices.shrink_to_fit();
     brush_ = {};
     return std::make_shared<const Mesh>(std::exchange(mesh_, {}));
 }

@@ -61,11 +61,13 @@ bool HitTester::IsPressable(const SceneObject& object) {
 }
 
 void HitTester::Collect(SceneObject& object, const CanvasPlacement& placement, Vec2 screenPoint) {
-    if (!PassesFilters(object, screenPoint)) return;
+    const std::size_t hitsBefore = hits_.size();
     if (Covers(object, placement, screenPoint) && TakesPointer(object)) hits_.push_back(&object);
     for (SceneObject& child : object.Children()) {
         if (child.IsActive() && !child.Get<Canvas>()) Collect(child, placement.OfChild(child), screenPoint);
     }
+    // Asked last, since looking for filters is slow and few objects have a hit to filter.
+    if (hits_.size() > hitsBefore && !PassesFilters(object, screenPoint)) hits_.resize(hitsBefore);
 }
 
 Ref<SceneObject> HitTester::NearestCollider(Vec2 screenPoint) const {
