@@ -1,6 +1,7 @@
 #include "content/TableArt.h"
 
 #include "content/units/Soldiers.h"
+#include "engine/core/NumberText.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/data/CardIds.h"
 #include "game/data/checks/RowCheck.h"
@@ -11,15 +12,15 @@ namespace {
 void RequireSprite(const RowCheck& check, std::string_view column, const std::string& name) {
     static const std::vector<std::string> addresses = SpriteLibrary::Addresses();
     check.Require(std::ranges::count(addresses, "Assets/Arts/UI/Textures/" + name + ".png") > 0, column,
-                  fmt::format("there is no sprite {}", name));
+                  Formatted("there is no sprite {}", name));
 }
 
 void CheckCard(const RowCheck& check, const Units_Entity& card) {
-    RequireSprite(check, "id", fmt::format("IconBuff/{}", card.id));
+    RequireSprite(check, "id", Formatted("IconBuff/{}", card.id));
     RequireSprite(check, "unit_model", "IconHero/" + card.unit_model);
     if (!CardIds::IsSoldier(card.id)) return;
     const std::string figure = SoldierTemplate(card.id).Name();
-    check.Require(card.unit_model == figure, "unit_model", fmt::format("must be {}, this soldier's figure", figure));
+    check.Require(card.unit_model == figure, "unit_model", Formatted("must be {}, this soldier's figure", figure));
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void CheckTableArt(const TableSet& tables) {
     }
     for (const Arena_Entity& arena : tables.arena) {
         const RowCheck check(tables.arena, arena);
-        RequireSprite(check, "id", fmt::format("IconAreaMap/Arena{}", arena.id));
+        RequireSprite(check, "id", Formatted("IconAreaMap/Arena{}", arena.id));
         RequireSprite(check, "stage_name", "IconBadge/" + arena.stage_name);
     }
 }

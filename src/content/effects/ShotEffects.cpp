@@ -1,10 +1,9 @@
 #include "content/effects/ShotEffects.h"
 
-#include <fmt/format.h>
-
 #include "content/effects/EffectKit.h"
 #include "content/effects/TracerTint.h"
 #include "content/units/Figures.h"
+#include "engine/core/NumberText.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -93,7 +92,7 @@ ParticleSystem& AddMuzzleFlash(SceneObject& muzzle, int cardId) {
 }
 
 void AddProjectileLook(SceneObject& projectile, int cardId) {
-    const MeshPtr slug = CachedMesh(fmt::format("Slug/{}", cardId), [=](MeshBuilder& m) { BuildSlug(m, cardId); });
+    const MeshPtr slug = CachedMesh(Formatted("Slug/{}", cardId), [=](MeshBuilder& m) { BuildSlug(m, cardId); });
     AddModel(projectile, "Slug", slug).castShadows = false;
 
     const ShotLook look = LookOf(cardId);
@@ -107,5 +106,5 @@ void AddProjectileLook(SceneObject& projectile, int cardId) {
 
 Template HitEffect(int cardId) {
     if (cardId == kConcussor) return {"Fx_Blast", BuildBlast};
-    return {fmt::format("Fx_Hit_{}", cardId), [look = LookOf(cardId)](SceneObject& root) { BuildSparks(root, look); }};
+    return {Formatted("Fx_Hit_{}", cardId), [look = LookOf(cardId)](SceneObject& root) { BuildSparks(root, look); }};
 }

@@ -1,8 +1,7 @@
 #include "content/floors/City.h"
 
-#include <fmt/format.h>
-
 #include "content/props/PropKit.h"
+#include "engine/core/NumberText.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace PropKit;
@@ -83,7 +82,7 @@ void BuildCity(SceneObject& parent) {
         for (int column = kFirstBlock.x; column <= kLastBlock.x; ++column) {
             const int design = ((column - kFirstBlock.x) * 3 + (row - kFirstBlock.y) * 2) % kDesigns;
             const MeshPtr mesh =
-                CachedMesh(fmt::format("CityBlock/{}", design), [=](MeshBuilder& m) { Block(m, design); });
+                CachedMesh(Formatted("CityBlock/{}", design), [=](MeshBuilder& m) { Block(m, design); });
             AddMesh(city.AddChild("Block", Vec3(column, 0, row) * kBlockPitch), mesh).castShadows = false;
         }
     }

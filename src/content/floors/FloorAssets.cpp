@@ -2,12 +2,11 @@
 
 #include <fstream>
 
-#include <fmt/format.h>
-
 #include "content/floors/FloorBuilder.h"
 #include "content/floors/FloorPlanReader.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Errors.h"
+#include "engine/core/NumberText.h"
 #include "engine/scene/World.h"
 #include "game/data/tables/TableSet.h"
 #include "game/flow/BuildingManager.h"
@@ -27,11 +26,11 @@ bool SuitsTutorial(const FloorPlan& plan) {
 FloorPlan LoadFloorPlan(const std::filesystem::path& folder, const Floor_Entity& row) {
     const std::string path = (folder / (row.model + ".plan")).string();
     std::ifstream file(path);
-    if (!file) throw FatalError(fmt::format("{}: cannot be read, but floor {} of Floor.csv names it", path, row.id));
+    if (!file) throw FatalError(Formatted("{}: cannot be read, but floor {} of Floor.csv names it", path, row.id));
 
     FloorPlan plan = ReadFloorPlan(file, path);
     if (row.id == kFirstTutorialFloor && !SuitsTutorial(plan)) {
-        throw FatalError(fmt::format(
+        throw FatalError(Formatted(
             "{}, line {}: the tutorial's first floor is one room with doors to the start, an exit and a fourth room",
             path, plan.rooms.front().line));
     }

@@ -1,7 +1,5 @@
 #include "content/floors/FloorBuilder.h"
 
-#include <fmt/format.h>
-
 #include "content/floors/Doorway.h"
 #include "content/floors/FloorMeasures.h"
 #include "content/floors/Flooring.h"
@@ -9,6 +7,7 @@
 #include "content/floors/Stair.h"
 #include "content/floors/Tower.h"
 #include "content/floors/Walls.h"
+#include "engine/core/NumberText.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/physics/Colliders.h"
 #include "game/floor/FloorEntity_New.h"
@@ -49,7 +48,7 @@ void AddRooms(SceneObject& root, const FloorPlan& plan) {
     std::ranges::stable_sort(rooms, {}, &PlannedRoom::isExit);  // So that a name gives the room's index on its floor.
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         SceneObject& area = i == 0 ? prepare : rooms[i].isExit ? exits : normal;
-        AddRoom(area, fmt::format("Room{}", i), plan, rooms[i]);
+        AddRoom(area, Formatted("Room{}", i), plan, rooms[i]);
     }
 }
 
@@ -57,7 +56,7 @@ void AddDoorways(SceneObject& doors, const FloorPlan& plan) {
     for (const PlannedDoor& door : plan.doors) {
         const Quat facing = Yaw(YawOf(door.side));
         const Vec3 position = CenterOf(door.cell) + facing * kForward * kHalfRoom;
-        BuildDoorway(doors.AddChild(fmt::format("Door{}", doors.ChildCount()), position).SetLocalRotation(facing));
+        BuildDoorway(doors.AddChild(Formatted("Door{}", doors.ChildCount()), position).SetLocalRotation(facing));
     }
 }
 

@@ -1,8 +1,7 @@
 #include "content/floors/FloorPlanLayout.h"
 
-#include <fmt/format.h>
-
 #include "content/floors/PlanFault.h"
+#include "engine/core/NumberText.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void CheckSize(const FloorPlan& plan) {
     const int line = plan.rooms.front().line;
     if (plan.rooms.size() < kFewestRooms || plan.rooms.size() > kMostRooms) {
         throw PlanFault{line,
-                        fmt::format("a floor has {} to {} rooms, not {}", kFewestRooms, kMostRooms, plan.rooms.size())};
+                        Formatted("a floor has {} to {} rooms, not {}", kFewestRooms, kMostRooms, plan.rooms.size())};
     }
     if (std::ranges::none_of(plan.rooms, &PlannedRoom::isExit)) {
         throw PlanFault{line, "the floor has no exit; mark a room with *"};

@@ -2,11 +2,10 @@
 
 #include <sstream>
 
-#include <fmt/format.h>
-
 #include "content/floors/FloorPlanLayout.h"
 #include "content/floors/PlanFault.h"
 #include "engine/core/Errors.h"
+#include "engine/core/NumberText.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ private:
     void AddRoom(std::string_view word, std::size_t at) {
         const bool isExit = word.ends_with('*');
         const auto kind = Named<RoomKind>(kKindNames, word.substr(0, word.size() - (isExit ? 1 : 0)), "kind of room");
-        if (at % kColumnWidth != 0) Fail(fmt::format("\"{}\" must begin in column 1, 11 or 21", word));
+        if (at % kColumnWidth != 0) Fail(Formatted("\"{}\" must begin in column 1, 11 or 21", word));
         plan_.rooms.push_back({.kind = kind, .cell = {ColumnOf(at), row_}, .isExit = isExit, .line = line_});
     }
 
@@ -88,7 +87,7 @@ private:
     template <class Enum>
     Enum Named(const auto& names, std::string_view name, std::string_view what) const {
         const auto found = std::ranges::find(names, name);
-        if (found == names.end()) Fail(fmt::format("\"{}\" is no {}; use {}", name, what, fmt::join(names, ", ")));
+        if (found == names.end()) Fail(Formatted("\"{}\" is no {}; use {}", name, what, fmt::join(names, ", ")));
         return static_cast<Enum>(found - names.begin());
     }
 
@@ -107,6 +106,6 @@ FloorPlan ReadFloorPlan(std::istream& text, std::string_view fileName) {
     try {
         return LaidOutFromStart(DrawingReader().Read(text));
     } catch (const PlanFault& fault) {
-        throw FatalError(fmt::format("{}, line {}: {}", fileName, fault.line, fault.reason));
+        throw FatalError(Formatted("{}, line {}: {}", fileName, fault.line, fault.reason));
     }
 }

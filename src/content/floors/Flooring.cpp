@@ -1,9 +1,8 @@
 #include "content/floors/Flooring.h"
 
-#include <fmt/format.h>
-
 #include "content/floors/FloorMeasures.h"
 #include "content/floors/RoomPalette.h"
+#include "engine/core/NumberText.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -44,7 +43,7 @@ void LayTiles(MeshBuilder& m, RoomKind kind) {
 
 SceneObject& AddFlooring(SceneObject& room, RoomKind kind) {
     const MeshPtr mesh =
-        CachedMesh(fmt::format("Flooring/{}", static_cast<int>(kind)), [kind](MeshBuilder& m) { LayTiles(m, kind); });
+        CachedMesh(Formatted("Flooring/{}", static_cast<int>(kind)), [kind](MeshBuilder& m) { LayTiles(m, kind); });
     MeshRenderer& flooring = AddModel(room, "Flooring", mesh);
     flooring.castShadows = false;
     flooring.isFloor = true;

@@ -1,10 +1,9 @@
 #include "content/floors/Walls.h"
 
-#include <fmt/format.h>
-
 #include "content/floors/FloorMeasures.h"
 #include "content/floors/RoomPalette.h"
 #include "content/props/PropKit.h"
+#include "engine/core/NumberText.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -71,7 +70,7 @@ void AddPiece(SceneObject& side, RoomKind kind, Piece piece, float height) {
     const float x = static_cast<float>(piece) * (kHalfRoom - kEndLength / 2);
     SceneObject& wall = side.AddChild("Wall", {x, 0, kHalfRoom - kWallThickness / 2}).SetLayer("Obstacle");
     wall.Add<BoxCollider>(Vec3(LengthOf(piece), kBarrierHeight, kWallThickness), Vec3(0, kBarrierHeight / 2, 0));
-    const auto name = fmt::format("Wall/{}/{}/{}", static_cast<int>(kind), static_cast<int>(piece), height);
+    const auto name = Formatted("Wall/{}/{}/{}", static_cast<int>(kind), static_cast<int>(piece), height);
     MeshRenderer& model =
         AddMesh(wall, CachedMesh(name, [&](MeshBuilder& m) { WallModel(m, PaletteOf(kind), piece, height); }));
     model.castShadows = height < kTallWall;  // A tall wall's shadow would cover a quarter of the room.
@@ -79,7 +78,7 @@ void AddPiece(SceneObject& side, RoomKind kind, Piece piece, float height) {
 
 /// At the right end of a side.
 void AddPillar(SceneObject& side, float wallHeight) {
-    const MeshPtr mesh = CachedMesh(fmt::format("Pillar/{}", wallHeight), [wallHeight](MeshBuilder& m) {
+    const MeshPtr mesh = CachedMesh(Formatted("Pillar/{}", wallHeight), [wallHeight](MeshBuilder& m) {
         const float height = wallHeight + 0.6F;
         m.Gradient(kCap.Darker(0.2F), kCap).Box({0, height / 2, 0}, {kPillarWidth, height, kPillarWidth});
     });

@@ -1,8 +1,7 @@
 #include "content/props/Prop.h"
 
-#include <fmt/format.h>
-
 #include "content/effects/UnitEffects.h"
+#include "engine/core/NumberText.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/physics/Colliders.h"
@@ -21,7 +20,7 @@ constexpr int kSlidingHits = 2;
 constexpr float kLeastHeight = 2.6F;
 
 SceneObject& AddLook(SceneObject& parent, const PropDesign& design) {
-    const MeshPtr mesh = CachedMesh(fmt::format("Prop/{}", design.name), design.model);
+    const MeshPtr mesh = CachedMesh(Formatted("Prop/{}", design.name), design.model);
     const bool isGlass = design.kind == PropKind::Glass;
     MeshRenderer& look = AddModel(parent, "Model", mesh, isGlass ? Material::Transparent() : nullptr);
     look.castShadows = !isGlass;
@@ -39,7 +38,7 @@ Vec3 MiddleOf(const PropDesign& design) {
 
 /// Its name lets a doorway, a stair or a safe clear it away.
 SceneObject& AddBody(SceneObject& root, const PropDesign& design, std::string_view layer) {
-    SceneObject& body = root.AddChild(fmt::format("Furniture_{}", design.name)).SetLayer(layer);
+    SceneObject& body = root.AddChild(Formatted("Furniture_{}", design.name)).SetLayer(layer);
     body.Add<BoxCollider>(SizeOf(design), MiddleOf(design)).SetTrigger(design.kind == PropKind::Glass);
     return body;
 }

@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
 #include "content/units/FigureClips.h"
 #include "content/units/FigureDesign.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,7 +42,7 @@ void Assemble(SceneObject& root, const FigureDesign& design) {
     const auto hang = [&](SceneObject& parent, const char* name, Vec3 joint, FigureDesign::Recipe recipe,
                           const Placement& modelOrigin) -> SceneObject& {
         const auto build = [&](MeshBuilder& m) { m.Group(modelOrigin, [&] { recipe(m); }); };
-        const MeshPtr mesh = CachedMesh(fmt::format("Figure/{}/{}", design.name, name), build);
+        const MeshPtr mesh = CachedMesh(Formatted("Figure/{}/{}", design.name, name), build);
         return AddModel(parent, name, mesh, Uniform()).Object().SetLocalPosition(joint);
     };
     SceneObject& rig = root.AddChild(kRig).SetLocalScale(design.size);

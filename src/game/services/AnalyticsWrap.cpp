@@ -1,6 +1,7 @@
 #include "game/services/AnalyticsWrap.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "game/data/GameData.h"
 #include "game/flow/GameManager.h"
@@ -11,8 +12,8 @@ namespace {
 constexpr int kLastReportedMatch = 50;
 
 std::string MatchPrefix(int buildingLv, std::string_view progress, int difficulty) {
-    return fmt::format("game_{0}:BuildingLv_{1}:{2}:difficulty_{3}:",
-                       std::min(GameData::PlayLevel(), kLastReportedMatch), buildingLv, progress, difficulty);
+    return Formatted("game_{0}:BuildingLv_{1}:{2}:difficulty_{3}:", std::min(GameData::PlayLevel(), kLastReportedMatch),
+                     buildingLv, progress, difficulty);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void AnalyticsWrap::DesignEvent_Card(int buildingLv, std::string_view progress, 
     const std::string prefix = MatchPrefix(buildingLv, progress, difficulty);
     const CardAttributes& attributes = GameData::AttributeData();
     for (const int id : GameData::BattleCard()) {
-        if (attributes.contains(id)) DesignEvent(fmt::format("{}cardId_{}", prefix, id), attributes.at(id).lv);
+        if (attributes.contains(id)) DesignEvent(Formatted("{}cardId_{}", prefix, id), attributes.at(id).lv);
     }
 }
 

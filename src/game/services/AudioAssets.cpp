@@ -1,12 +1,11 @@
 #include "game/services/AudioAssets.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/NumberText.h"
 
 std::string AudioAddress(std::string_view name) {
-    return fmt::format("Assets/Arts/Audios/{}.ogg", name);
+    return Formatted("Assets/Arts/Audios/{}.ogg", name);
 }
 
 void RegisterAudioClips(AssetCatalogue& catalogue) {

@@ -1,6 +1,7 @@
 #include "vantor/tools/TimeTools.h"
 
-#include <fmt/chrono.h>
+#include <array>
+#include <ctime>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/WallClock.h"
@@ -54,7 +55,9 @@ int GetTimeStamp() {
 }
 
 std::string GetTime_YMDHM() {
-    return Formatted("{:%Y%m%d%H%M}", fmt::localtime(static_cast<std::time_t>(WallClock::Now())));
+    const std::time_t now = WallClock::Now();
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%Y%m%d%H%M", std::localtime(&now))};
 }
 
 std::string ConvertTime(int seconds) {

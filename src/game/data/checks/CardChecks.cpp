@@ -1,8 +1,7 @@
-#include <fmt/core.h>
-
 #include <cmath>
 #include <set>
 
+#include "engine/core/NumberText.h"
 #include "game/data/BaseData.h"
 #include "game/data/CardIds.h"
 #include "game/data/checks/TableChecks.h"
@@ -64,37 +63,37 @@ void CheckReach(const RowCheck& check, const Units_Entity& soldier) {
     check.Positive("atk_range", soldier.atk_range);
     check.Within("stop_distance", soldier.stop_distance, 0, soldier.atk_range);
     check.Require(soldier.detect_range >= kRoomDiagonal, "detect_range",
-                  fmt::format("must be at least {}, to see across a whole room", kRoomDiagonal));
+                  Formatted("must be at least {}, to see across a whole room", kRoomDiagonal));
     if (soldier.atk_range < kMeleeRange) return;
 
     check.Positive("bullet_speed", soldier.bullet_speed);
     const float reach = soldier.atk_range + kBothRadii;
     check.Require(soldier.bullet_distance > reach, "bullet_distance",
-                  fmt::format("must be above {}, or shots from full range fall short", reach));
+                  Formatted("must be above {}, or shots from full range fall short", reach));
 }
 
 /// What the card tells the player has to be what the unit does.
 void CheckClaims(const RowCheck& check, const Units_Entity& soldier) {
     const float dps = SustainedDps(soldier);
     check.Require(std::abs(soldier.dps - dps) <= dps * kDpsTolerance, "dps",
-                  fmt::format("the weapon's numbers give {:.1f}", dps));
+                  Formatted("the weapon's numbers give {:.1f}", dps));
 
     std::string values = soldier.skill_value;
     std::ranges::replace(values, ListCell::kSeparator, '/');
     check.Require(soldier.desc_skill.find(values) != std::string::npos, "desc_skill",
-                  fmt::format("must state the skill's values, {}", values));
+                  Formatted("must state the skill's values, {}", values));
 }
 
 void CheckStarters(const Tables::Units& units) {
     const RowCheck table(units);
     for (const int id : {CardIds::kShield, CardIds::kAssault}) {
         const Units_Entity* unit = units.Get(id);
-        table.Require(unit != nullptr, "id", fmt::format("the tutorial needs unit {}", id));
+        table.Require(unit != nullptr, "id", Formatted("the tutorial needs unit {}", id));
         RowCheck(units, *unit).Require(unit->unlock == 0, "unlock", "must be 0: the tutorial recruits this unit");
     }
     const auto starters = std::ranges::count(units, 0, &Units_Entity::unlock);
     table.Require(starters == BaseData::MaxBattleCardCount, "unlock",
-                  fmt::format("{} soldiers must have unlock 0, not {}", BaseData::MaxBattleCardCount, starters));
+                  Formatted("{} soldiers must have unlock 0, not {}", BaseData::MaxBattleCardCount, starters));
 }
 
 void CheckSoldiers(const TableSet& tables) {

@@ -1,9 +1,8 @@
 // The tutorials wait for exact things to happen and never time out, so the tables have to pay for each of them.
 
-#include <fmt/core.h>
-
 #include <numeric>
 
+#include "engine/core/NumberText.h"
 #include "game/data/BaseData.h"
 #include "game/data/checks/TableChecks.h"
 
@@ -25,11 +24,11 @@ void CheckRecruits(const TableSet& tables) {
     const int least = PriceOfFirst(kRecruitsOnFirstFloor, tables.summonPrice);
     const int most = PriceOfFirst(kRecruitsOnFirstFloor + 1, tables.summonPrice) - 1;
     check.Require(newPlayer.init_coin >= least && newPlayer.init_coin <= most, "init_coin",
-                  fmt::format("must buy exactly two recruits: {} to {}", least, most));
+                  Formatted("must buy exactly two recruits: {} to {}", least, most));
 
     const int missing = PriceOfFirst(kRecruitsBySecondFloor, tables.summonPrice) - newPlayer.init_coin;
     check.Require(newPlayer.round_coin >= missing, "round_coin",
-                  fmt::format("must be at least {}, for the tutorial's four recruits", missing));
+                  Formatted("must be at least {}, for the tutorial's four recruits", missing));
 }
 
 void CheckTutorialBuilding(const Building_Entity& building, const TableSet& tables) {
@@ -55,7 +54,7 @@ void CheckTutorialBuilding(const Building_Entity& building, const TableSet& tabl
 void CheckFirstMatch(const TableSet& tables) {
     for (int id = 1; id <= kTutorialFloors; ++id) {
         RowCheck(tables.floor)
-            .Require(tables.floor.Get(id) != nullptr, "id", fmt::format("the tutorial needs floor {}", id));
+            .Require(tables.floor.Get(id) != nullptr, "id", Formatted("the tutorial needs floor {}", id));
     }
     CheckRecruits(tables);
     for (const Building_Entity& building : tables.building) {

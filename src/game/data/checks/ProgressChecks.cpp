@@ -1,5 +1,4 @@
-#include <fmt/core.h>
-
+#include "engine/core/NumberText.h"
 #include "game/data/checks/TableChecks.h"
 
 namespace {
@@ -40,7 +39,7 @@ void CheckArenas(const Tables::Arena& arenas) {
 void CheckEntryRow(const RowCheck& check, const TrophyReward_Entity& row, const Tables::Units& units) {
     check.Require(row.reward_type == RewardType::Units, "reward_type", "must be Units at an arena's threshold");
     for (const int id : check.Ints("reward_value", row.reward_value)) {
-        check.Require(id == 0 || units.Get(id) != nullptr, "reward_value", fmt::format("Units.csv has no card {}", id));
+        check.Require(id == 0 || units.Get(id) != nullptr, "reward_value", Formatted("Units.csv has no card {}", id));
     }
 }
 
@@ -68,7 +67,7 @@ void CheckTrophyRoad(const TableSet& tables) {
     }
     RowCheck(road, road.Data.back())
         .Require(road.Data.back().score > RowCheck::kMaxAmount, "score",
-                 fmt::format("must be above {}: the road never shows its last row", RowCheck::kMaxAmount));
+                 Formatted("must be above {}: the road never shows its last row", RowCheck::kMaxAmount));
 }
 
 void CheckNames(const Tables::RandomName& names) {
@@ -81,7 +80,7 @@ void CheckEnhanceLadder(const Tables::Enhance& ladder, const Tables::Units& unit
     for (const Enhance_Entity& rung : ladder) {
         const RowCheck check(ladder, rung);
         const auto type = ParseEnum<Enhance_UpType>(rung.up_type);
-        check.Require(type.has_value(), "up_type", fmt::format("\"{}\" is no kind of enhancement", rung.up_type));
+        check.Require(type.has_value(), "up_type", Formatted("\"{}\" is no kind of enhancement", rung.up_type));
         check.Within("effect", rung.effect, 0);
         check.Within("cost", rung.cost, 0);
         check.Require(type != Enhance_UpType::Unlock_Trap || units.Get(static_cast<int>(rung.effect)), "effect",

@@ -1,9 +1,8 @@
-#include <fmt/core.h>
-
 #include <array>
 #include <climits>
 #include <map>
 
+#include "engine/core/NumberText.h"
 #include "game/data/checks/TableChecks.h"
 
 namespace {
@@ -21,7 +20,7 @@ void CheckCommons(const Tables::Commons& commons) {
     for (const std::string_view key :
          {kTrophyFactor, kBrickHealthRate, kFloorGoldFixedRate, kSampleValue, kRankPlayerCount}) {
         const auto row = std::ranges::find(commons, key, &Commons_Entity::common_type);
-        RowCheck(commons).Require(row != commons.end(), "common_type", fmt::format("a row \"{}\" is needed", key));
+        RowCheck(commons).Require(row != commons.end(), "common_type", Formatted("a row \"{}\" is needed", key));
         const RowCheck check(commons, *row);
         check.Within("value", row->value, 0, key == kFloorGoldFixedRate ? 1 : RowCheck::kMaxAmount);
         if (key == kBrickHealthRate) check.Positive("value", row->value);
@@ -63,12 +62,12 @@ void CheckRoundsAndSkills(const TableSet& tables) {
     for (const int type : {0, 1}) {  // The types that the choice popup draws.
         const auto skills =
             std::ranges::count(tables.skill, type, [](const Skill_Entity& skill) { return skill.id / kSkillsPerType; });
-        RowCheck(tables.skill).Require(skills > 0, "id", fmt::format("a skill of type {} is needed", type));
+        RowCheck(tables.skill).Require(skills > 0, "id", Formatted("a skill of type {} is needed", type));
         for (const Round_Entity& round : tables.round) {
             const RowCheck check(tables.round, round);
             check.Require(std::ssize(check.Floats("skill_weight_rate", round.skill_weight_rate)) >= skills,
                           "skill_weight_rate",
-                          fmt::format("needs a weight for each of the {} skills of type {}", skills, type));
+                          Formatted("needs a weight for each of the {} skills of type {}", skills, type));
         }
     }
 }
@@ -86,7 +85,7 @@ void CheckBaseSteps(const TableSet& tables) {
         check.Require(std::ranges::count(kBaseModels, row.model) > 0, "model", "must be one of Building1 to Building4");
         check.Require(row.id != 1 || row.model == kBaseModels.front(), "model", "the first building must be Building1");
         const int level = ++levels[row.model];
-        check.Require(row.level == level, "level", fmt::format("must be {}: a model's levels rise from 1", level));
+        check.Require(row.level == level, "level", Formatted("must be {}: a model's levels rise from 1", level));
         check.Positive("cost", row.cost);
     }
 }
@@ -101,7 +100,7 @@ void CheckEnemyBuilding(const RowCheck& check, const Building_Entity& row, const
     check.Ints("gold", row.gold, row.floor_num);
     for (const int pool : check.Ints("floor", row.floor, row.floor_num)) {
         check.Require(std::ranges::count(floors, pool, &Floor_Entity::group_id) > 0, "floor",
-                      fmt::format("Floor.csv has no row in pool {}", pool));
+                      Formatted("Floor.csv has no row in pool {}", pool));
     }
     for (const int count : check.Ints("cards", row.cards, 2)) check.Positive("cards", count);
 }
@@ -114,13 +113,12 @@ void CheckEveryScoreHasABuilding(const Tables::Building& buildings) {
     int lastId = 0;
     for (const Building_Entity& row : ListExtensions::CustomSort(buildings.Data, byLeastScore)) {
         RowCheck(buildings, buildings.At(row.id))
-            .Require(row.score_min <= covered, "score_min", fmt::format("no building covers {} trophies", covered));
+            .Require(row.score_min <= covered, "score_min", Formatted("no building covers {} trophies", covered));
         covered = std::max(covered, row.score_max);
         lastId = row.id;
     }
     RowCheck(buildings, buildings.At(lastId))
-        .Require(covered == INT_MAX, "score_max",
-                 fmt::format("must be {}, so that every score has a building", INT_MAX));
+        .Require(covered == INT_MAX, "score_max", Formatted("must be {}, so that every score has a building", INT_MAX));
 }
 
 void CheckBuildings(const TableSet& tables) {

@@ -1,8 +1,8 @@
 #include "game/data/checks/RowCheck.h"
 
-#include <fmt/core.h>
-
 #include <utility>
+
+#include "engine/core/NumberText.h"
 
 TableFault::TableFault(std::string table, std::size_t row, std::string_view column, std::string_view reason)
     : std::runtime_error(std::string(reason)), table(std::move(table)), row(row), column(column) {}
@@ -16,8 +16,8 @@ void RowCheck::Require(bool holds, std::string_view column, std::string_view rea
 }
 
 void RowCheck::Within(std::string_view column, double value, double least, double greatest) const {
-    if (value < least) Fail(column, fmt::format("must be at least {:.7g}", least));
-    if (value > greatest) Fail(column, fmt::format("must be at most {:.7g}", greatest));
+    if (value < least) Fail(column, Formatted("must be at least {:.7g}", least));
+    if (value > greatest) Fail(column, Formatted("must be at most {:.7g}", greatest));
 }
 
 void RowCheck::Positive(std::string_view column, double value) const {
@@ -39,7 +39,7 @@ std::vector<Number> RowCheck::Numbers(std::string_view column, std::string_view 
         Fail(column, error.what());
     }
     if (count != kAnyCount && std::ssize(numbers) != count) {
-        Fail(column, fmt::format("must list {} number(s), not {}", count, numbers.size()));
+        Fail(column, Formatted("must list {} number(s), not {}", count, numbers.size()));
     }
     for (const Number number : numbers) Within(column, number, 0);
     return numbers;

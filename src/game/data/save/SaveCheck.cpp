@@ -1,11 +1,10 @@
 #include "game/data/save/SaveCheck.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <set>
 
 #include "engine/core/Errors.h"
+#include "engine/core/NumberText.h"
 #include "game/data/BaseData.h"
 #include "game/data/CardIds.h"
 #include "game/data/save/BattleData.h"
@@ -15,15 +14,15 @@
 namespace {
 
 void Require(bool holds, const char* key, std::string_view reason) {
-    if (!holds) throw DamagedSave(fmt::format("\"{}\": {}", key, reason));
+    if (!holds) throw DamagedSave(Formatted("\"{}\": {}", key, reason));
 }
 
 void RequireCount(int count, const char* key, int least = 0) {
-    Require(count >= least && count <= kMaxSavedCount, key, fmt::format("{} is out of range", count));
+    Require(count >= least && count <= kMaxSavedCount, key, Formatted("{} is out of range", count));
 }
 
 void RequireAvatar(int id, const char* key) {
-    Require(id >= 1 && id <= BaseData::AvatarMaxId, key, fmt::format("there is no avatar {}", id));
+    Require(id >= 1 && id <= BaseData::AvatarMaxId, key, Formatted("there is no avatar {}", id));
 }
 
 /// Every value that a run may load, which throws on one of the wrong type.
@@ -70,7 +69,7 @@ void CheckDeck(const PlayerState& state) {
     Require(std::ssize(deck) <= BaseData::MaxBattleCardCount, key, "the deck is too large");
     Require(std::set(deck.begin(), deck.end()).size() == deck.size(), key, "a card is in the deck twice");
     for (const int id : deck) {
-        Require(owned.contains(id) && CardIds::IsUnit(id), key, fmt::format("card {} cannot be in the deck", id));
+        Require(owned.contains(id) && CardIds::IsUnit(id), key, Formatted("card {} cannot be in the deck", id));
     }
 }
 
@@ -78,9 +77,9 @@ template <class Row>
 void RequireRow(const Table<Row>& table, int id, std::string_view kind) {
     if (table.Get(id)) return;
     throw FatalError(
-        fmt::format("The save names {} {}, which {}.csv lacks. The save was left as it is: start the game "
-                    "with the tables that it was made with, or with another --save-dir.",
-                    kind, id, table.name));
+        Formatted("The save names {} {}, which {}.csv lacks. The save was left as it is: start the game "
+                  "with the tables that it was made with, or with another --save-dir.",
+                  kind, id, table.name));
 }
 
 void CheckAgainstTables(const PlayerState& state, const TableSet& tables) {

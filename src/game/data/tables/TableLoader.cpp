@@ -1,10 +1,9 @@
 #include "game/data/tables/TableLoader.h"
 
-#include <fmt/core.h>
-
 #include <map>
 
 #include "engine/assets/CsvTable.h"
+#include "engine/core/NumberText.h"
 #include "game/data/checks/TableChecks.h"
 
 namespace {
@@ -38,7 +37,7 @@ private:
     void ReadCell(const char* column, RewardType& field) const {
         const std::string& name = file_.Text(row_, column);
         const auto type = ParseEnum<RewardType>(name);
-        if (!type) file_.Fail(row_, column, fmt::format("\"{}\" is no kind of reward", name));
+        if (!type) file_.Fail(row_, column, Formatted("\"{}\" is no kind of reward", name));
         field = *type;
     }
 
