@@ -17,6 +17,11 @@ constexpr float kBothRadii = 3.2F;  ///< Of two soldiers: a range counts from ed
 constexpr float kRoomDiagonal = 57;
 constexpr float kDpsTolerance = 0.05F;
 
+// Beyond these a march or a fight would not come to its end.
+constexpr float kSlowest = 2;
+constexpr float kFastestWalk = 60;
+constexpr float kMostHealth = 4000;
+
 /// Damage per second from one magazine's first shot to the next one's.
 float SustainedDps(const Units_Entity& unit) {
     const float shots = static_cast<float>(unit.magazine);
@@ -59,14 +64,14 @@ void CheckTimeSaved(const RowCheck& check, const Units_Entity& assault) {
 }
 
 void CheckReach(const RowCheck& check, const Units_Entity& soldier) {
-    check.Positive("move_speed", soldier.move_speed);
+    check.Within("move_speed", soldier.move_speed, kSlowest, kFastestWalk);
     check.Positive("atk_range", soldier.atk_range);
     check.Within("stop_distance", soldier.stop_distance, 0, soldier.atk_range);
     check.Require(soldier.detect_range >= kRoomDiagonal, "detect_range",
                   Formatted("must be at least {}, to see across a whole room", kRoomDiagonal));
     if (soldier.atk_range < kMeleeRange) return;
 
-    check.Positive("bullet_speed", soldier.bullet_speed);
+    check.Within("bullet_speed", soldier.bullet_speed, kSlowest);
     const float reach = soldier.atk_range + kBothRadii;
     check.Require(soldier.bullet_distance > reach, "bullet_distance",
                   Formatted("must be above {}, or shots from full range fall short", reach));
@@ -108,7 +113,8 @@ void CheckSoldiers(const TableSet& tables) {
         check.Within("unlock", soldier.unlock, 0);
         check.Require(soldier.unlock == 0 || unlocks.insert(soldier.unlock).second, "unlock",
                       "this building already unlocks another soldier");
-        check.Within("shield", soldier.shield, 0);
+        check.Within("hp", soldier.hp, 1, kMostHealth);
+        check.Within("shield", soldier.shield, 0, kMostHealth);
         CheckWeapon(check, soldier);
         if (soldier.id == CardIds::kAssault) CheckTimeSaved(check, soldier);
         CheckReach(check, soldier);
@@ -120,9 +126,9 @@ void CheckStars(const Tables::UnitStar& stars) {
     CheckNumbering(stars, kHighestUnitLevel);
     for (const UnitStar_Entity& star : stars) {
         const RowCheck check(stars, star);
-        check.Positive("atk_rate", star.atk_rate);
-        check.Positive("time_rate", star.time_rate);
-        check.Positive("hp_rate", star.hp_rate);
+        check.Factor("atk_rate", star.atk_rate);
+        check.Factor("time_rate", star.time_rate);
+        check.Factor("hp_rate", star.hp_rate);
     }
 }
 
@@ -132,8 +138,8 @@ void CheckCardLevels(const Tables::Card& levels) {
         const RowCheck check(levels, level);
         check.Positive("card_cost", level.card_cost);
         check.Within("gold_cost", level.gold_cost, 0);
-        check.Positive("atk_rate", level.atk_rate);
-        check.Positive("hp_rate", level.hp_rate);
+        check.Factor("atk_rate", level.atk_rate);
+        check.Factor("hp_rate", level.hp_rate);
         check.Within("roll_rule", std::max(level.roll_rule, 0), 0);
     }
 }

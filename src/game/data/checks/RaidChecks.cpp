@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLeastFloors = 3;
 constexpr int kMostFloors = 5;
+constexpr int kMostBricks = 2000;  ///< On a floor. A safe takes as long to break as it is full.
 constexpr int kRounds = 10;
 constexpr int kLeastRecruitPrices = 5;  ///< The tutorial's four recruits, and the price shown after them.
 constexpr int kSkillsPerType = 10;
@@ -23,7 +24,7 @@ void CheckCommons(const Tables::Commons& commons) {
         RowCheck(commons).Require(row != commons.end(), "common_type", Formatted("a row \"{}\" is needed", key));
         const RowCheck check(commons, *row);
         check.Within("value", row->value, 0, key == kFloorGoldFixedRate ? 1 : RowCheck::kMaxAmount);
-        if (key == kBrickHealthRate) check.Positive("value", row->value);
+        if (key == kBrickHealthRate) check.Factor("value", row->value);
     }
 }
 
@@ -45,8 +46,8 @@ void CheckDifficulties(const Tables::AIDifficulty& difficulties) {
     CheckNumbering(difficulties, 1);
     for (const AIDifficulty_Entity& row : difficulties) {
         const RowCheck check(difficulties, row);
-        check.Positive("atk_rate", row.atk_rate);
-        check.Positive("hp_rate", row.hp_rate);
+        check.Factor("atk_rate", row.atk_rate);
+        check.Factor("hp_rate", row.hp_rate);
         const std::vector<int> weights = check.Ints("enemy_level_weight", row.enemy_level_weight);
         check.Require(std::ranges::any_of(weights, [](int weight) { return weight > 0; }), "enemy_level_weight",
                       "needs a weight above 0");
@@ -96,7 +97,8 @@ void CheckEnemyBuilding(const RowCheck& check, const Building_Entity& row, const
     check.Within("floor_num", row.floor_num, kLeastFloors, kMostFloors);
     check.Require(row.score_min < row.score_max, "score_max", "must be above score_min");
     check.Ints("enemy", row.enemy, row.floor_num);
-    check.Ints("brick", row.brick, row.floor_num);
+    for (const int bricks : check.Ints("brick", row.brick, row.floor_num))
+        check.Within("brick", bricks, 0, kMostBricks);
     check.Ints("gold", row.gold, row.floor_num);
     for (const int pool : check.Ints("floor", row.floor, row.floor_num)) {
         check.Require(std::ranges::count(floors, pool, &Floor_Entity::group_id) > 0, "floor",

@@ -25,6 +25,12 @@ void RowCheck::Positive(std::string_view column, double value) const {
     Within(column, value, 0);
 }
 
+void RowCheck::Factor(std::string_view column, double value) const {
+    constexpr double kLeast = 0.1;
+    constexpr double kGreatest = 25;
+    Within(column, value, kLeast, kGreatest);
+}
+
 void RowCheck::NotEmpty(std::string_view column, std::string_view text) const {
     Require(!text.empty(), column, "must not be empty");
 }

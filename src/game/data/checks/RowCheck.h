@@ -35,6 +35,8 @@ public:
 
     void Within(std::string_view column, double value, double least, double greatest = kMaxAmount) const;
     void Positive(std::string_view column, double value) const;
+    /// A multiplier of health, damage or speed. Far enough from 1, any of them makes a fight endless.
+    void Factor(std::string_view column, double value) const;
     void NotEmpty(std::string_view column, std::string_view text) const;
 
     /// The items of a list cell, which must be numbers from 0 to `kMaxAmount`, and `count` of them when it is given.
