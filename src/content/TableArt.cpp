@@ -1,6 +1,8 @@
 #include "content/TableArt.h"
 
+#include "content/units/Figures.h"
 #include "content/units/Soldiers.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/NumberText.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/data/CardIds.h"
@@ -15,12 +17,20 @@ void RequireSprite(const RowCheck& check, std::string_view column, const std::st
                   Formatted("there is no sprite {}", name));
 }
 
+void CheckSoldier(const RowCheck& check, const Units_Entity& soldier) {
+    check.Require(soldier.id <= SoldierCount(), "id",
+                  Formatted("soldier {} has no figure in Designs::kSoldiers", soldier.id));
+    const std::string figure = SoldierName(soldier.id);
+    check.Require(soldier.unit_model == figure, "unit_model", Formatted("must be {}, this soldier's figure", figure));
+    const std::string shot = ShotSound(soldier.id);
+    check.Require(AudioClip::Find(shot) != nullptr, "unit_model", Formatted("there is no sound {}", shot));
+}
+
 void CheckCard(const RowCheck& check, const Units_Entity& card) {
-    RequireSprite(check, "id", Formatted("IconBuff/{}", card.id));
     RequireSprite(check, "unit_model", "IconHero/" + card.unit_model);
-    if (!CardIds::IsSoldier(card.id)) return;
-    const std::string figure = SoldierTemplate(card.id).Name();
-    check.Require(card.unit_model == figure, "unit_model", Formatted("must be {}, this soldier's figure", figure));
+    RequireSprite(check, "unit_model", "IconHeroFullBody/" + card.unit_model);
+    if (CardIds::IsSoldier(card.id)) CheckSoldier(check, card);
+    RequireSprite(check, "id", Formatted("IconBuff/{}", card.id));
 }
 
 }  // namespace

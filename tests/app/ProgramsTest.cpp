@@ -1,6 +1,6 @@
 #include "engine/render/Bitmap.h"
+#include "engine/store/Files.h"
 #include "engine/store/SaveStore.h"
-#include "support/Files.h"
 #include "support/GameTest.h"
 #include "support/Shell.h"
 
@@ -70,6 +70,7 @@ TEST_F(ProgramsTest, ATableThatCallsForMissingArtStopsTheStart) {
     const std::tuple<std::string, std::string, std::string> faults[] = {
         {"Units.csv", "s/,Scout,\\([0-9]\\)/,Spy,\\1/", "column unit_model: there is no sprite IconHero/Spy"},
         {"Units.csv", "s/,Scout,\\([0-9]\\)/,Jump,\\1/", "column unit_model: must be Scout"},
+        {"Units.csv", "s/^10,/99,/", "row 11, column id: soldier 99 has no figure"},
         {"Arena.csv", "s/Silver/Tin/", "row 3, column stage_name: there is no sprite IconBadge/Tin"},
     };
     for (const auto& [file, edit, message] : faults) {

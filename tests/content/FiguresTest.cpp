@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(FiguresTest, EveryFigureKnowsTheTriggersThatTheRulesFire) {
-    for (int id = CardIds::kShield; id <= CardIds::kRobber; ++id) {
+    for (int id = 1; id <= SoldierCount(); ++id) {
         ExpectTriggers(AddSoldierFigure(stage, id), {"Idle", "Walk", "Run", "Reload", "KickDoor", "Die"});
     }
     ExpectTriggers(AddLeaderFigure(stage), {"Afraid", "Surrender"});
@@ -39,7 +39,7 @@ TEST_F(FiguresTest, NoPoseChangesWhereAShotStarts) {
 }
 
 TEST_F(FiguresTest, EveryHitEffectEndsByItself) {
-    for (int id = CardIds::kShield; id <= CardIds::kRobber; ++id) {
+    for (int id = 1; id <= SoldierCount(); ++id) {
         const Ref<ParticleSystem> effect = Instantiate(HitEffect(id)).Get<ParticleSystem>();
         effect->Play();
         EXPECT_TRUE(RunUntil([&] { return !effect->HasLiveParticles(); }, 1)) << id;

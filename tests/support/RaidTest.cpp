@@ -1,11 +1,10 @@
 #include "support/RaidTest.h"
 
+#include "content/units/Figures.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/battle/weapons/BulletConfig.h"
-#include "game/board/LoopNodeEntity.h"
-#include "game/board/NodeEntity.h"
 #include "game/board/NodeManager.h"
 #include "game/camera/CameraController_New.h"
 #include "game/data/GameData.h"
@@ -48,20 +47,14 @@ void RaidTest::StartRaid(Site site) {
             row.atk_rate = site.enemyAttack;
             row.hp_rate = site.enemyHealth;
         }
-        for (int id = CardIds::kShield; id <= CardIds::kRobber; ++id) GameData::UnlockCard(id);
+        for (int id = 1; id <= SoldierCount(); ++id) GameData::UnlockCard(id);
     });
 }
 
 void RaidTest::Deploy(const std::vector<int>& cardIds, int level) {
-    NodeManager& board = NodeManager::Instance();
-    for (std::size_t i = 0; i < cardIds.size(); ++i) {
-        if (cardIds[i] == 0) continue;
-        LoopNodeEntity& slot = *board.LoopNodes.at(i);
-        NodeEntity& card = *Instantiate(board.barrackTemplate, slot.BuildingParent).Get<NodeEntity>();
-        card.InitBuilding(cardIds[i], Faction::Player, level);
-        slot.PlaceItem(card);
+    for (int slot = 0; slot < std::ssize(cardIds); ++slot) {
+        if (cardIds[slot] != 0) Place(slot, Board().barrackTemplate, cardIds[slot], level);
     }
-    board.InitNodeBuff();
     Hud().StartButton->RefreshClickable(true);
     player.Wait(1);
     TapStart();

@@ -4,7 +4,7 @@
 
 #include "game/data/CardIds.h"
 #include "game/data/Enums.h"
-#include "support/MatchTest.h"
+#include "support/BoardTest.h"
 
 class DoorEntity_Trigger;
 class FloorEntity_New;
@@ -12,7 +12,7 @@ class RoleEntity;
 class RoomEntity;
 
 /// A match in a building of the test's choice, against enemies that cannot hurt the squad unless it says so.
-class RaidTest : public MatchTest {
+class RaidTest : public BoardTest {
 protected:
     /// The Floor row of the plan with four rooms: 0 leads to 1, and that to 2 and to the exit, 3.
     static constexpr int kSmallPlan = 1;

@@ -1,10 +1,10 @@
 #include <set>
 
 #include "engine/core/Errors.h"
+#include "engine/store/Files.h"
 #include "engine/store/SaveDatabase.h"
 #include "engine/store/SaveValue.h"
 #include "engine/store/TemporaryFolder.h"
-#include "playtest/Files.h"
 #include "playtest/PlaytestFailure.h"
 #include "soak/Playthrough.h"
 #include "soak/Trials.h"

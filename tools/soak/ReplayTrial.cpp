@@ -1,7 +1,7 @@
 #include "engine/host/Screenshot.h"
+#include "engine/store/Files.h"
 #include "engine/store/SaveDatabase.h"
 #include "engine/store/TemporaryFolder.h"
-#include "playtest/Files.h"
 #include "playtest/PlaytestFailure.h"
 #include "soak/Playthrough.h"
 #include "soak/Trials.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "playtest/Files.h"
+#include "engine/store/Files.h"
 
 namespace {
 

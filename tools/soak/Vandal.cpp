@@ -3,8 +3,8 @@
 #include <climits>
 #include <sstream>
 
+#include "engine/store/Files.h"
 #include "engine/store/SaveDatabase.h"
-#include "playtest/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -2,6 +2,7 @@
 
 #include "content/Theme.h"
 #include "content/board/BoardShape.h"
+#include "content/units/Figures.h"
 #include "engine/core/NumberText.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/render/MeshBuilder.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/NodeManager.h"
-#include "game/data/CardIds.h"
 #include "game/ui/overhead/UiNodeBuilding.h"
 
 namespace {
@@ -72,7 +72,7 @@ MeshRenderer& AddLine(SceneObject& parent, Vec2i side) {
 void AddCardStand(UiNodeBuilding& widget) {
     widget.unitRoot = widget.Object().AddChild("Stands");
     widget.unitRoot->AddChild("None");
-    for (int cardId = CardIds::kShield; cardId <= CardIds::kRobber; ++cardId) {
+    for (int cardId = 1; cardId <= SoldierCount(); ++cardId) {
         BuildLook(widget.unitRoot->AddChild(ToText(cardId)).SetActive(false), cardId);
     }
     for (std::size_t side = 0; side < BoardGrid::kSides.size(); ++side) {

@@ -2,11 +2,9 @@
 
 #include "content/cards/CardView.h"
 #include "content/units/Figures.h"
-#include "content/units/Soldiers.h"
 #include "content/widgets/Kit.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/NumberText.h"
-#include "game/data/CardIds.h"
 #include "game/ui/cards/UI_Building.h"
 #include "game/ui/cards/UI_BuildingFrame.h"
 
@@ -46,8 +44,8 @@ void BuildDeployCard(SceneObject& root) {
 }
 
 void RegisterDeployPreviews(AssetCatalogue& catalogue) {
-    for (int cardId = CardIds::kShield; cardId <= CardIds::kRobber; ++cardId) {
-        const std::string model = SoldierTemplate(cardId).Name();
+    for (int cardId = 1; cardId <= SoldierCount(); ++cardId) {
+        const std::string model = SoldierName(cardId);
         catalogue.AddTemplate(Formatted("Assets/Games/Prefabs/Units/Barrack/{}.prefab", model), {},
                               {model, [cardId](SceneObject& root) { AddSoldierFigure(root, cardId); }});
     }

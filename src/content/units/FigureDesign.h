@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/MeshBuilder.h"
 
 /// The joints that all figures share, as heights above the ground.
@@ -21,7 +23,7 @@ enum class AttackStyle { Swing, Light, Heavy };
 struct FigureDesign {
     using Recipe = void (*)(MeshBuilder&);
 
-    const char* name;
+    const char* name;  ///< A soldier's is its row's `unit_model`, and also names its pictures and its shot.
     Recipe head;
     Recipe body;
     Recipe leftArm;
@@ -47,6 +49,11 @@ FigureDesign Scout();
 FigureDesign Bandit();
 FigureDesign Concussor();
 FigureDesign Robber();
+
+/// By card id, from 1.
+inline constexpr std::array kSoldiers{Shield, Assault, Sniper, Suppressor, Medic,
+                                      Gunner, Scout,   Bandit, Concussor,  Robber};
+
 FigureDesign Leader();
 FigureDesign Prisoner();
 

@@ -1,7 +1,5 @@
 #include "content/units/Figures.h"
 
-#include <array>
-
 #include "content/units/FigureClips.h"
 #include "content/units/FigureDesign.h"
 #include "engine/core/NumberText.h"
@@ -20,9 +18,7 @@ constexpr Color kEnemyRed = Hex(0xE8433A);
 constexpr float kChinUp = 13;
 
 FigureDesign SoldierDesign(int cardId) {
-    using namespace Designs;
-    constexpr std::array kByCard{Shield, Assault, Sniper, Suppressor, Medic, Gunner, Scout, Bandit, Concussor, Robber};
-    return kByCard.at(cardId - 1)();
+    return Designs::kSoldiers.at(cardId - 1)();
 }
 
 MaterialPtr Uniform() {
@@ -64,6 +60,14 @@ Figure AddFigure(SceneObject& parent, const FigureDesign& design, const Animatio
 }
 
 }  // namespace
+
+int SoldierCount() {
+    return std::ssize(Designs::kSoldiers);
+}
+
+const char* SoldierName(int cardId) {
+    return SoldierDesign(cardId).name;
+}
 
 Figure AddSoldierFigure(SceneObject& parent, int cardId) {
     const FigureDesign design = SoldierDesign(cardId);

@@ -21,7 +21,11 @@ struct Figure {
     std::vector<Ref<MeshRenderer>> renderers;
 };
 
-/// Soldier 1 to 10, with the triggers "Idle", "Walk", "Run", "Reload", "KickDoor" and "Die".
+/// The soldiers that have a figure are the cards from 1 to this.
+int SoldierCount();
+const char* SoldierName(int cardId);
+
+/// A soldier, with the triggers "Idle", "Walk", "Run", "Reload", "KickDoor" and "Die".
 /// The uniform is navy until the enemy's material keyword turns it red.
 Figure AddSoldierFigure(SceneObject& parent, int cardId);
 /// The enemy leader, with the triggers "Idle", "Afraid" and "Surrender".

@@ -1,6 +1,6 @@
 #include "content/units/Soldiers.h"
 
-#include <array>
+#include <cctype>
 
 #include "content/effects/ShotEffects.h"
 #include "content/units/Figures.h"
@@ -25,23 +25,6 @@
 #include "game/data/CardIds.h"
 
 namespace {
-
-struct Kind {
-    const char* model;
-    const char* shotSound;
-};
-
-/// By card id, from 1.
-constexpr std::array<Kind, 10> kKinds{{{"Shield", "shot_shield"},
-                                       {"Assault", "shot_assault"},
-                                       {"Sniper", "shot_sniper"},
-                                       {"Suppressor", "shot_suppressor"},
-                                       {"Medic", "shot_medic"},
-                                       {"Gunner", "shot_gunner"},
-                                       {"Scout", "shot_scout"},
-                                       {"Bandit", "shot_bandit"},
-                                       {"Concussor", "shot_concussor"},
-                                       {"Robber", "shot_robber"}}};
 
 /// As wide as the figures look, so that a crowd stays apart and a shot that seems to hit does.
 constexpr float kRadius = 1.6F;
@@ -98,18 +81,24 @@ void BuildSoldier(SceneObject& root, int cardId) {
     soldier.animator = figure.animator;
     soldier.weaponEntity = AddWeapon(root, figure, cardId);
     AddSoldierOverhead(soldier, kOverheadHeight);
-    AddSoldierFeedbacks(soldier, figure, kKinds.at(cardId - 1).shotSound);
+    AddSoldierFeedbacks(soldier, figure, ShotSound(cardId));
     if (cardId == CardIds::kConcussor) soldier.Sound_hit = AddFeedback(root).Sound("blast");
 }
 
 }  // namespace
 
+std::string ShotSound(int cardId) {
+    std::string name = SoldierName(cardId);
+    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
+    return "shot_" + name;
+}
+
 Template SoldierTemplate(int cardId) {
-    return {kKinds.at(cardId - 1).model, [cardId](SceneObject& root) { BuildSoldier(root, cardId); }};
+    return {SoldierName(cardId), [cardId](SceneObject& root) { BuildSoldier(root, cardId); }};
 }
 
 void RegisterSoldiers(AssetCatalogue& catalogue) {
-    for (int cardId = 1; cardId <= std::ssize(kKinds); ++cardId) {
+    for (int cardId = 1; cardId <= SoldierCount(); ++cardId) {
         const Template soldier = SoldierTemplate(cardId);
         catalogue.AddTemplate(Formatted("Assets/Games/Prefabs/Units/Soldier/{}.prefab", soldier.Name()),
                               {"prefabs_unit"}, soldier);

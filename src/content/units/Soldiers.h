@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Template.h"
 
 class AssetCatalogue;
 
-/// The fighting unit of soldier card 1 to 10, named after its model. It serves either side, and the board as a figure.
+/// The name of a soldier's attack sound, such as "shot_sniper".
+std::string ShotSound(int cardId);
+
+/// The fighting unit of a soldier card, named after its model. It serves either side, and the board as a figure.
 Template SoldierTemplate(int cardId);
 
-/// Serves all ten under their models' addresses.
+/// Serves every soldier under its model's address.
 void RegisterSoldiers(AssetCatalogue& catalogue);

@@ -8,7 +8,6 @@
 #include "game/board/LoopNodeEntity.h"
 #include "game/board/NodeEntity.h"
 #include "game/data/BondColors.h"
-#include "game/data/CardIds.h"
 #include "game/data/ExcelConfig.h"
 #include "game/ui/cards/UI_KingCardCell.h"
 #include "game/ui/hud/View_GamePage.h"
@@ -98,19 +97,9 @@ bool NodeManager::CanSpawnNewSoldier() const {
 
 Color NodeManager::GetColor(int cardId) {
     switch (cardId) {
-        case CardIds::kShield: return BondColors::kShield;
-        case CardIds::kAssault: return BondColors::kAssault;
-        case CardIds::kSniper: return BondColors::kSniper;
-        case CardIds::kSuppressor: return BondColors::kSuppressor;
-        case CardIds::kMedic: return BondColors::kMedic;
-        case CardIds::kGunner: return BondColors::kGunner;
-        case CardIds::kScout: return BondColors::kScout;
-        case CardIds::kBandit: return BondColors::kBandit;
-        case CardIds::kConcussor: return BondColors::kConcussor;
-        case CardIds::kRobber: return BondColors::kRobber;
         case kLiveBadgeColor: return BondColors::kLiveBadge;
         case kGreyBadgeColor: return BondColors::kGreyBadge;
-        default: return kWhite;
+        default: return BondColors::Of(cardId);
     }
 }
 

@@ -1,20 +1,26 @@
 #pragma once
 
 #include "engine/core/HtmlColor.h"
+#include "game/data/CardIds.h"
 
 /// The colour by which a player knows each soldier: on its figure, on its card and in its bond lines.
 namespace BondColors {
 
-inline constexpr Color kShield = HtmlColor("#1DCCFF");
-inline constexpr Color kAssault = HtmlColor("#7AFF51");
-inline constexpr Color kSniper = HtmlColor("#FEFF94");
-inline constexpr Color kSuppressor = HtmlColor("#B480FF");
-inline constexpr Color kMedic = HtmlColor("#FFC561");
-inline constexpr Color kGunner = HtmlColor("#43F8FF");
-inline constexpr Color kScout = HtmlColor("#FF75C7");
-inline constexpr Color kBandit = HtmlColor("#FF7F7F");
-inline constexpr Color kConcussor = HtmlColor("#FAF8FF");
-inline constexpr Color kRobber = HtmlColor("#0FE93C");
+constexpr Color Of(int cardId) {
+    switch (cardId) {
+        case CardIds::kShield: return HtmlColor("#1DCCFF");
+        case CardIds::kAssault: return HtmlColor("#7AFF51");
+        case CardIds::kSniper: return HtmlColor("#FEFF94");
+        case CardIds::kSuppressor: return HtmlColor("#B480FF");
+        case CardIds::kMedic: return HtmlColor("#FFC561");
+        case CardIds::kGunner: return HtmlColor("#43F8FF");
+        case CardIds::kScout: return HtmlColor("#FF75C7");
+        case CardIds::kBandit: return HtmlColor("#FF7F7F");
+        case CardIds::kConcussor: return HtmlColor("#FAF8FF");
+        case CardIds::kRobber: return HtmlColor("#0FE93C");
+        default: return kWhite;
+    }
+}
 
 // A card's level badge, and the same while a card that it cannot merge with is dragged.
 inline constexpr Color kLiveBadge = HtmlColor("#0892FF");

@@ -1,8 +1,8 @@
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "engine/store/Files.h"
 #include "engine/store/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/Files.h"
 
 namespace {
 

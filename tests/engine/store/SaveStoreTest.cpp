@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/store/Files.h"
 #include "engine/store/TemporaryFolder.h"
 #include "support/EngineTest.h"
 #include "support/FatalMatcher.h"
-#include "support/Files.h"
 
 namespace {
 

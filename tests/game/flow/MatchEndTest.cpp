@@ -1,4 +1,5 @@
 #include "engine/core/NumberText.h"
+#include "engine/store/Files.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/RaidRows.h"
@@ -6,7 +7,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/ui/results/View_LosePopup.h"
-#include "support/Files.h"
 #include "support/MatchTest.h"
 #include "vantor/pages/UIManager.h"
 

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "engine/scene/Scenes.h"
+#include "engine/store/Files.h"
 #include "engine/ui/Text.h"
 #include "game/board/LoopNodeEntity.h"
 #include "game/board/NodeEntity.h"
@@ -16,7 +17,6 @@
 #include "game/ui/tutorial/View_TutorialPage.h"
 #include "playtest/bot/Campaign.h"
 #include "playtest/bot/SensiblePlayer.h"
-#include "support/Files.h"
 #include "support/GameTest.h"
 #include "vantor/pages/UIManager.h"
 

@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kAssault;
+constexpr Color kTrim = BondColors::Of(CardIds::kAssault);
 constexpr float kGunLength = 1.75F;
 
 void Goggle(MeshBuilder& m) {

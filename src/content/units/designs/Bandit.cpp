@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kBandit;
+constexpr Color kTrim = BondColors::Of(CardIds::kBandit);
 constexpr float kGunLength = 1.9F;
 
 void Hat(MeshBuilder& m) {

@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kConcussor;
+constexpr Color kTrim = BondColors::Of(CardIds::kConcussor);
 constexpr float kShoulder = 1.1F;
 constexpr Vec3 kLauncherAt{0.5F, 1.55F, 1.4F};
 constexpr float kGunLength = 1.5F;

@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kGunner;
+constexpr Color kTrim = BondColors::Of(CardIds::kGunner);
 constexpr Color kBeard = Hex(0x5A3622);
 constexpr float kShoulder = 1.15F;
 constexpr Vec3 kHipGunAt{0.55F, 1.2F, 1.05F};

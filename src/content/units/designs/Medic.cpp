@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kMedic;
+constexpr Color kTrim = BondColors::Of(CardIds::kMedic);
 constexpr Color kHair = Hex(0xD9622B);
 constexpr Color kCross = Hex(0x2FBF5F);
 constexpr Vec3 kPistolAt{0.72F, 2.02F, 1.3F};

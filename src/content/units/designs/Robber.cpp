@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kRobber;
+constexpr Color kTrim = BondColors::Of(CardIds::kRobber);
 constexpr Color kSackCloth = Hex(0xDDB377);
 constexpr float kGunLength = 1.6F;
 

@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kScout;
+constexpr Color kTrim = BondColors::Of(CardIds::kScout);
 constexpr float kShoulder = 0.6F;
 constexpr Vec3 kPistolAt{0.95F, 1.9F, 1.1F};
 constexpr float kGunLength = 1.1F;

@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kShield;
+constexpr Color kTrim = BondColors::Of(CardIds::kShield);
 constexpr float kShoulder = 0.92F;
 constexpr Vec3 kBatonHand{1.25F, 1.55F, 0.85F};
 constexpr Vec3 kBatonTip{1.45F, 2.85F, 1.85F};

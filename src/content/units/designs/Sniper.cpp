@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kSniper;
+constexpr Color kTrim = BondColors::Of(CardIds::kSniper);
 constexpr float kGunLength = 3;
 
 void Hood(MeshBuilder& m) {

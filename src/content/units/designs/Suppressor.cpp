@@ -5,7 +5,7 @@ namespace {
 
 using namespace FigureKit;
 
-constexpr Color kTrim = BondColors::kSuppressor;
+constexpr Color kTrim = BondColors::Of(CardIds::kSuppressor);
 constexpr float kGunLength = 1.75F;
 
 void Lens(MeshBuilder& m) {
