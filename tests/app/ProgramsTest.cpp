@@ -70,7 +70,9 @@ TEST_F(ProgramsTest, ATableThatCallsForMissingArtStopsTheStart) {
     const std::tuple<std::string, std::string, std::string> faults[] = {
         {"Units.csv", "s/,Scout,\\([0-9]\\)/,Spy,\\1/", "column unit_model: there is no sprite IconHero/Spy"},
         {"Units.csv", "s/,Scout,\\([0-9]\\)/,Jump,\\1/", "column unit_model: must be Scout"},
-        {"Units.csv", "s/^10,/99,/", "row 11, column id: soldier 99 has no figure"},
+        // A copy of the robber's row, which the first building unlocks.
+        {"Units.csv", R"(/^10,/{p; s/^10,/99,/; s/,[0-9]*\(,[0-9]*,[0-9]*,Robber\)/,1\1/})",
+         "column id: soldier 99 has no figure"},
         {"Arena.csv", "s/Silver/Tin/", "row 3, column stage_name: there is no sprite IconBadge/Tin"},
     };
     for (const auto& [file, edit, message] : faults) {
