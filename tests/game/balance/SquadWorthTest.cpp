@@ -15,12 +15,12 @@ namespace {
 using namespace CardIds;
 
 /// A card id for each slot, or 0. Four slots make a row.
-using Board = std::vector<int>;
+using Cards = std::vector<int>;
 
 class SquadWorthTest : public RaidTest {
 protected:
     /// How many enemies the squad takes with it, as the mean over some seeds.
-    float Worth(const Board& board, int level, int seeds) {
+    float Worth(const Cards& board, int level, int seeds) {
         float sum = 0;
         for (options.seed = 1; std::cmp_less_equal(options.seed, seeds); ++options.seed)
             sum += RunGauntlet(board, level);
@@ -31,7 +31,7 @@ private:
     static constexpr int kLargestPlan = 15;
     static constexpr int kEnemiesPerRoom = 6;
 
-    float RunGauntlet(const Board& board, int level) {
+    float RunGauntlet(const Cards& board, int level) {
         StartRaid({.plan = kLargestPlan, .enemyAttack = 0.9F, .enemyHealth = 1});
         for (int index = 1; index < std::ssize(Floor().rooms); ++index) {
             if (Room(index).Type != RoomType::Stair) Retype(index, RoomType::Battle).enemySpawnCount = kEnemiesPerRoom;
