@@ -4,14 +4,22 @@
 
 #include "engine/scene/Component.h"
 
-/// Fills its object when that is first shown. A room uses one of its styles, and only once the squad is on its floor,
-/// so most of a building's furniture is never built.
+/// Fills its object only for as long as that is shown. A room uses one of its styles, and only while the squad is on
+/// its floor, so a tall building takes little more time and memory than a low one.
 class Furnisher : public Component {
 public:
     explicit Furnisher(Template contents) : contents_(std::move(contents)) {}
 
 private:
-    void OnCreate() override { Instantiate(contents_, Object()); }
+    void OnEnable() override {
+        if (built_) built_->DestroyNow();  // Hidden and shown again within a frame.
+        built_ = Instantiate(contents_, Object());
+    }
+
+    void OnDisable() override {
+        if (built_) built_->Destroy();
+    }
 
     Template contents_;
+    Ref<SceneObject> built_;
 };

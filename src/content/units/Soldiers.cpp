@@ -100,7 +100,10 @@ Template SoldierTemplate(int cardId) {
 void RegisterSoldiers(AssetCatalogue& catalogue) {
     for (int cardId = 1; cardId <= SoldierCount(); ++cardId) {
         const Template soldier = SoldierTemplate(cardId);
-        catalogue.AddTemplate(Formatted("Assets/Games/Prefabs/Units/Soldier/{}.prefab", soldier.Name()),
-                              {"prefabs_unit"}, soldier);
+        const std::string address = Formatted("Assets/Games/Prefabs/Units/Soldier/{}.prefab", soldier.Name());
+        catalogue.Add<Template>(address, {"prefabs_unit"}, [soldier] {
+            soldier.Inspect();  // Makes its meshes now, and not in the middle of a fight.
+            return soldier;
+        });
     }
 }

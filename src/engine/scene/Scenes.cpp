@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <stdexcept>
 
@@ -34,6 +36,7 @@ private:
         activeName = load.scene.Name();
         World::Current().BuildScene(load.scene);
         load.progress = 1;
+        malloc_trim(0);  // Or the process would stay as large as its largest scene ever was.
     }
 
     SceneLoad pending_;
