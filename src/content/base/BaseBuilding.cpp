@@ -2,9 +2,9 @@
 
 #include "content/base/BaseLayout.h"
 #include "content/base/BaseProps.h"
+#include "content/base/BuildingSigns.h"
 #include "content/base/ConstructionSite.h"
 #include "content/effects/EffectKit.h"
-#include "content/units/Signs.h"
 #include "engine/core/NumberText.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/physics/Colliders.h"
@@ -17,9 +17,8 @@ using BaseLayout::kPlotSize;
 
 namespace {
 
-constexpr Vec3 kSignAtRest{-10, 2, -6.5F};
-/// The price's bubble: how far up the screen from the sign's foot, and how wide a tap on it may fall.
-constexpr float kPriceRise = 9;
+/// How far the price hangs down the screen from the foot of the works, and how wide a tap on it may fall.
+constexpr float kPriceDrop = 3;
 constexpr float kPriceRadius = 6.5F;
 constexpr float kAerialSecondsPerTurn = 7;
 
@@ -65,14 +64,14 @@ void AddBlueprint(SceneObject& works, const MeshPtr& mesh) {
 }
 
 /// They take the tap, on the plot, the model or the price. No finished building has any to stand in their way.
-SceneObject& AddWorks(SceneObject& model, const std::string& key, const MeshPtr& mesh, Vec3 sign) {
+SceneObject& AddWorks(SceneObject& model, const std::string& key, const MeshPtr& mesh, Vec3 pricePlace) {
     SceneObject& works = model.AddChild("Works");
     AddBlueprint(works, mesh);
     AddModel(works, "Scaffolding",
              CachedMesh(key + "/Scaffolding", [&](MeshBuilder& m) { Scaffolding(m, mesh->bounds); }));
     works.Add<BoxCollider>(Vec3(kPlotSize.x, 1, kPlotSize.y));
     works.Add<BoxCollider>(mesh->bounds.Size(), mesh->bounds.Center());
-    works.AddChild("PriceSpot", sign + BaseLayout::ViewFacing() * kUp * kPriceRise).Add<SphereCollider>(kPriceRadius);
+    works.AddChild("PriceTarget", pricePlace).Add<SphereCollider>(kPriceRadius);
     return works;
 }
 
@@ -112,12 +111,16 @@ void AddEffects(ConstructionSite& site, Bounds bounds) {
                           .Sound("ui_efx_upgrade");
 }
 
-/// On top of the works, but never so high or so far out that the banner or the screen's edge would hide the price.
-Vec3 SignPlaceFor(Bounds works) {
-    constexpr float kHighest = 12;
-    constexpr float kWidest = 4;
-    if (works.min.y > kHighest - 1) return {0, 0, -kPlotSize.y / 3};
-    return {Clamp(works.Center().x, -kWidest, kWidest), std::min(works.max.y, kHighest), works.Center().z};
+/// In front of the works, where it hides none of them.
+Vec3 PricePlaceFor(Bounds works) {
+    constexpr float kWidest = 4;  // Keeps it on the screen.
+    const Vec3 foot(Clamp(works.Center().x, -kWidest, kWidest), works.min.y, works.min.z);
+    return foot - BaseLayout::ViewFacing() * kUp * kPriceDrop;
+}
+
+/// On the kerb, beside the building's front.
+Vec3 LevelPlaceFor(Vec3 plot) {
+    return {std::copysign(kPlotSize.x / 2, -plot.x), 0, -kPlotSize.y / 4};
 }
 
 ConstructionSite& AddLevel(SceneObject& levels, const std::string& building, const LevelDesign& design) {
@@ -131,9 +134,8 @@ ConstructionSite& AddLevel(SceneObject& levels, const std::string& building, con
     site.mask = model.AddChild(Main_Building::mask, kUp * bounds.min.y);
     AddModel(*site.mask, "Rising", rising).Object().SetLocalPosition(-kUp * bounds.min.y);
 
-    site.signOverWorks = SignPlaceFor(bounds);
-    site.signAtRest = kSignAtRest;
-    site.works = AddWorks(model, key, rising, site.signOverWorks);
+    site.pricePlace = PricePlaceFor(bounds);
+    site.works = AddWorks(model, key, rising, site.pricePlace);
     site.fittings = AddFittings(model, key, design);
     AddEffects(site, bounds);
     return site;
@@ -145,12 +147,12 @@ void BuildBaseBuilding(SceneObject& root, const BuildingDesign& design) {
     auto& building = root.Add<Main_Building>();
     building.buildingNode = root.AddChild("Levels");
     SceneObject& vacantLot = AddVacantLot(root);
-    SceneObject& sign = root.AddChild("Sign", kSignAtRest);
-    building.uiNode = AddBuildingSign(sign, 0, BaseLayout::kUnitSize);
+    SceneObject& priceSpot = root.AddChild("PriceSpot");
+    building.uiNode = AddBuildingSigns(root.AddChild("LevelSpot", LevelPlaceFor(root.Position())), priceSpot);
 
     for (const LevelDesign& level : design) {
         ConstructionSite& site = AddLevel(*building.buildingNode, root.Name(), level);
         site.vacantLot = vacantLot;
-        site.sign = sign;
+        site.priceSpot = priceSpot;
     }
 }

@@ -2,11 +2,13 @@
 
 #include "content/base/BaseLayout.h"
 #include "content/base/Masonry.h"
+#include "content/base/RollCall.h"
 #include "content/units/Figures.h"
 #include "content/widgets/Canvases.h"
 #include "content/widgets/Containers.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiGroup.h"
 #include "game/home/Main_PlayerBase.h"
 #include "game/home/Role_ArrestEntity.h"
 
@@ -16,9 +18,10 @@ using Masonry::Solid;
 namespace {
 
 /// Leaves room for a prisoner's belly beyond where he walks.
-constexpr float kHalfWidth = Main_PlayerBase::kCageRadius + 2.2F;
-constexpr float kBarHeight = 4.6F;
-constexpr int kBarsPerSide = 8;
+constexpr float kHalfWidth = Main_PlayerBase::kCageRadius + 3.4F;
+constexpr float kPrisonerScale = 1.5F;
+constexpr float kBarHeight = 4.2F;
+constexpr int kBarsPerSide = 7;
 
 void CageSide(MeshBuilder& m) {
     constexpr float kPitch = 2 * kHalfWidth / (kBarsPerSide + 1);
@@ -41,6 +44,20 @@ void CageModel(MeshBuilder& m) {
     m.Sides(8).Paint(kPaving).Torus(Placement(kPadlock + kUp * 1.6F).AlongZ(), 0.55F, 0.17F);
 }
 
+void AddNameTag(Role_ArrestEntity& prisoner) {
+    constexpr float kHeight = 62;
+    SceneObject& tag = WorldCanvas(prisoner.Object(), "Tag", kUp * 8.0F, Vec2(kHeight), BaseLayout::kUnitSize);
+    tag.Add<UiGroup>().alpha = 0;
+    tag.Add<RollCall>();
+    Image& plate = Pill(tag, "Plate", Centered({0, kHeight}, {0, kHeight / 2}), Theme::kPanel);
+    Picture(plate, "Tail", "Kit/Tail", Around(Align::kBottom, {0, -7}, {40, 26}), Theme::kPanel)
+        .GetRect()
+        .ignoresLayout = true;
+    Row(plate, 6, Align::kCenter, {16, 0, 20, 0}).fitWidth = true;
+    prisoner.m_imgAvatar = Picture(plate, "Avatar", "", Sized(46, 46));
+    prisoner.m_txtName = InlineLabel(plate, "Name", "", 32);
+}
+
 }  // namespace
 
 SceneObject& AddCage(SceneObject& parent, Vec3 place) {
@@ -49,11 +66,8 @@ SceneObject& AddCage(SceneObject& parent, Vec3 place) {
 
 void BuildPrisoner(SceneObject& root) {
     auto& prisoner = root.Add<Role_ArrestEntity>();
-    const Figure figure = AddPrisonerFigure(root);
+    const Figure figure = AddPrisonerFigure(root.AddChild("Body").SetLocalScale(kPrisonerScale));
     prisoner.m_tsModel = figure.root;
     prisoner.m_ani = figure.animator;
-
-    auto& tag = Row(WorldCanvas(root, "Tag", kUp * 8.6F, {300, 44}, BaseLayout::kUnitSize), 4);
-    prisoner.m_imgAvatar = Picture(tag, "Avatar", "", Sized(44, 44));
-    prisoner.m_txtName = InlineLabel(tag, "Name", "", Theme::kSmallestText);
+    AddNameTag(prisoner);
 }

@@ -11,7 +11,6 @@ void ConstructionSite::OnLateUpdate() {
     shownProgress_ = progress;
     if (!hasRisen) return;
     if (progress >= 1) {
-        sign->SetLocalPosition(signAtRest);
         onComplete->Play();
     } else if (!onRise->IsPlaying()) {
         onRise->Play();
@@ -25,5 +24,5 @@ void ConstructionSite::Dress(float progress) const {
     mask->SetActive(progress > 0);
     works->SetActive(!isBuilt);
     fittings->SetActive(isBuilt);
-    if (!isBuilt) sign->SetLocalPosition(signOverWorks);
+    if (!isBuilt) priceSpot->SetLocalPosition(pricePlace);
 }

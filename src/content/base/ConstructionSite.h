@@ -13,9 +13,8 @@ public:
     Ref<SceneObject> works;      ///< Shown until the level stands.
     Ref<SceneObject> fittings;   ///< Shown from then on.
     Ref<SceneObject> vacantLot;  ///< Cleared for good.
-    Ref<SceneObject> sign;       ///< Hovers over the works, and afterwards returns to its place.
-    Vec3 signOverWorks{};
-    Vec3 signAtRest{};
+    Ref<SceneObject> priceSpot;  ///< Shared by all levels; it goes to the one that is being built.
+    Vec3 pricePlace{};
     Ref<FeedbackPlayer> onRise;
     Ref<FeedbackPlayer> onComplete;
 

@@ -16,10 +16,10 @@ using Masonry::Solid;
 namespace {
 
 constexpr float kRoadEnd = 190;
-constexpr float kGateZ = -46;
-constexpr Vec3 kPond{-50, 0, 26};
+constexpr float kGateZ = -49;
+constexpr Vec3 kPond{-49, 0, 30};
 constexpr float kPondRadius = 9;
-constexpr Vec3 kDepot{38, 0, -26};
+constexpr Vec3 kDepot{38, 0, -20};
 
 /// A point given across and up the screen, on the ground.
 Vec3 InView(float across, float up) {
@@ -47,7 +47,7 @@ void Road(MeshBuilder& m) {
     m.Paint(kPaving).Plane({0, 0.06F, 0}, {kRoadWidth + 2, 2 * kRoadEnd});
     m.Paint(kAsphalt).Plane({0, 0.09F, 0}, {kRoadWidth, 2 * kRoadEnd});
     m.Paint(kPlaster).Repeat(50, kForward * kDashPitch, [&] { m.Plane({0, 0.12F, -152}, {0.45F, 3}); });
-    m.Repeat(6, kRight * 1.5F, [&] { m.Plane({-3.75F, 0.13F, -22.5F}, {0.85F, 3.6F}); });
+    m.Repeat(6, kRight * 1.5F, [&] { m.Plane({-3.75F, 0.13F, -19}, {0.85F, 3.6F}); });
 }
 
 void Pavement(MeshBuilder& m, Vec3 centre, Vec2 size) {
@@ -66,7 +66,7 @@ void Helipad(MeshBuilder& m) {
 
 void Paving(MeshBuilder& m) {
     for (const Vec3& plot : kPlots) Pavement(m, plot, kPlotSize);
-    Pavement(m, kCage, Vec2(18));
+    Pavement(m, kCage, Vec2(21));
     Helipad(m);
     Pavement(m, kCarPark, {20, 14});
     m.Paint(kAsphalt).Plane(kCarPark + kUp * 0.03F, {18, 12});
@@ -89,10 +89,10 @@ void Furnishings(MeshBuilder& m) {
     PatrolCar(m, Placement(kCarPark + Vec3(-6, 0, 1)).Turned(0, 180, 0));
     Van(m, Placement(kCarPark + Vec3(0, 0, 1)).Turned(0, 180, 0), kNavy);
     PatrolCar(m, Placement(kCarPark + Vec3(6, 0, 1)).Turned(0, 176, 0));
-    for (const float z : {-31.5F, -6.5F, 20.5F, 47.5F}) StreetLamp(m, {-5.6F, 0, z});
-    for (const float z : {-21.7F, 5.5F, 32.5F}) StreetLamp(m, At(5.6F, 0, z).Turned(0, 180, 0));
+    for (const float z : {-38.5F, -13.8F, 13.5F, 40.5F}) StreetLamp(m, {-5.6F, 0, z});
+    for (const float z : {-36.5F, -13.5F, 13.5F, 40.5F}) StreetLamp(m, At(5.6F, 0, z).Turned(0, 180, 0));
 
-    Watchtower(m, kCage + Vec3(13.5F, -kKerb, 3));
+    Watchtower(m, kCage + Vec3(15, -kKerb, 3));
     Container(m, Placement(kDepot).Turned(0, 90, 0), kRed);
     Container(m, Placement(kDepot + Vec3(4.4F, 0, 1)).Turned(0, 90, 0), kRoyal);
     Crates(m, kDepot + Vec3(0, 0, -8));
@@ -158,6 +158,6 @@ void BuildGrounds(SceneObject& root) {
     AddModel(root, "Furnishings", CachedMesh("Base/Furnishings", Furnishings));
     AddModel(root, "Woods", CachedMesh("Base/Woods", Woods));
     AddPatrol(root);
-    AddGuard(root, CardIds::kShield, kHelipad + Vec3(-4, -kKerb, -14), 150);
-    AddGuard(root, CardIds::kAssault, kHelipad + Vec3(1, -kKerb, -14), 175);
+    AddGuard(root, CardIds::kShield, kHelipad + Vec3(5.5F, 0, -9.5F), 150);
+    AddGuard(root, CardIds::kAssault, kHelipad + Vec3(9, 0, -7), 175);
 }

@@ -12,10 +12,10 @@ constexpr Vec2 kMenuButton{kCard.x, Theme::kSmallestTarget};
 
 void AddLock(UI_CardCatalogCell& cell, SceneObject& card) {
     Image& shade = Well(card, "Lock", Inset(3), Theme::kInk.WithAlpha(0.74F));
-    Picture(shade, "Icon", "Icon/Lock", At(Align::kTop, {0, -66}, Vec2(88)));
+    Picture(shade, "Icon", "Icon/Lock", At(Align::kTop, {0, -62}, Vec2(80)));
     cell.m_goLock = shade.Object();
     cell.m_txtLockLevel =
-        Label(shade, "Condition", "Locked", DockBottom(120, 12, 6), Theme::Wrapped(30), Theme::kGoldText);
+        Label(shade, "Condition", "Locked", DockBottom(126, 12, 14), Theme::Wrapped(30), Theme::kGoldText);
 }
 
 void AddCard(UI_CardCatalogCell& cell) {

@@ -41,7 +41,7 @@ void BuildBuildingPage(SceneObject& root) {
 
     Image& title = Panel(root, "Title", At(Align::kTop, {0, -90}, {720, 150}), Theme::kBlue);
     page.m_txtBuildingName = Label(title, "Name", "", Fill({30, 0, 30, 8}), Theme::Type(76));
-    PopIn(title);
+    PopIn(title).Sound("whoosh", 0.6F);
 
     page._brickText = Counter(root, "Bricks", Icons::kBrick, kCounterSpot);
     page._brickObj = page._brickText->Object().Parent();

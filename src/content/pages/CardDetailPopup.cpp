@@ -68,6 +68,15 @@ void AddSkill(UI_CardCatalogPopup& popup, Holder body) {
     popup.m_txtBuffGrey = description("Locked", Theme::kMuted.Lighter(0.4F));
 }
 
+SceneObject& MaxLevelPlate(Holder lock) {
+    Image& cover = Sheet(lock, "MaxLevel", Inset(-4), Theme::kPage);
+    cover.blocksPointer = false;
+    auto& row = Row(Well(cover, "Plate", Centered({480, 130})), 14);
+    Picture(row, "Icon", "Icon/Crown", Sized(84, 84));
+    InlineLabel(row, "Label", "Max level", 60, Theme::kGoldText);
+    return cover.Object();
+}
+
 void AddUpgrade(UI_CardCatalogPopup& popup, Holder body) {
     // Seen only where there is no button, which is on a locked card.
     Label(body, "Hint", "Build up your base to unlock", At(Align::kBottom, {0, 30}, {400, 120}), Theme::Wrapped(42),
@@ -86,6 +95,7 @@ void AddUpgrade(UI_CardCatalogPopup& popup, Holder body) {
                         .Shake(popup.m_cardCell->m_Slider->Object(), {10, 0, 0}, 0.3F)
                         .Sound("game_card_cancel");
     lock.button.onClick.Add(&refusal, &FeedbackPlayer::Play);
+    popup.m_goMaxLevel = MaxLevelPlate(lock.body);
 }
 
 void AddSparkles(FeedbackPlayer& player, SceneObject& burst) {

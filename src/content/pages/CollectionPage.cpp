@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kTabsHeight = 150;
+constexpr float kTabsHeight = 162;
 constexpr float kDeckHeight = 466;
 constexpr float kHeadingHeight = 80;
 constexpr float kCellGap = 20;
@@ -21,7 +21,7 @@ constexpr float kMenuOverhang = 160;
 /// A tab's two looks, the lit one first. Only the other is a button.
 std::pair<SceneObject&, SceneObject&> PanelTab(Holder column, const std::string& caption, const char* icon, float x) {
     const auto look = [&](const char* state, Color color) -> Button& {
-        const ButtonParts tab = BlankButton(column, caption + state, At(Align::kTop, {x, -16}, {440, 120}), color);
+        const ButtonParts tab = BlankButton(column, caption + state, At(Align::kTop, {x, -26}, {440, 120}), color);
         auto& row = Row(Node(tab.face, "Caption"), 14);
         Picture(row, "Icon", icon, Sized(68, 68));
         InlineLabel(row, "Label", caption, 52);

@@ -1,6 +1,7 @@
 #include "content/pages/ProfilePopup.h"
 
 #include "content/widgets/Kit.h"
+#include "engine/core/NumberText.h"
 #include "engine/ui/TextField.h"
 #include "game/services/NewAudioController.h"
 #include "game/ui/ranking/UI_AvatarCell.h"
@@ -24,9 +25,11 @@ void BuildAvatarCell(SceneObject& root) {
 }
 
 void AddName(View_NameAvatarPopup& popup, Holder body) {
-    Label(body, "NameHeading", "Name", At(Align::kTopLeft, {284, -30}, {400, 60}), Theme::Type(42, Align::kLeft),
+    Label(body, "NameHeading", "Name", At(Align::kTopLeft, {284, -8}, {400, 60}), Theme::Type(42, Align::kLeft),
           Theme::kSoftText);
-    const Spot spot = At(Align::kTopLeft, {276, -96}, {510, 128});
+    Label(body, "NameRule", Formatted("Up to {} letters and digits", kLongestName),
+          At(Align::kTopLeft, {284, -206}, {600, 50}), Theme::Type(34, Align::kLeft), Theme::kSoftText);
+    const Spot spot = At(Align::kTopLeft, {276, -68}, {510, 128});
     auto& field = Plate(body, "NameField", spot, Theme::kWell).Object().Add<TextField>();
     const TextStyle type = Theme::Type(56, Align::kLeft);
     const Spot inside = Fill({28, 0, 24, 0});
@@ -36,7 +39,7 @@ void AddName(View_NameAvatarPopup& popup, Holder body) {
 
     popup.m_inputName = field;
     popup.m_btnRenameBg = Hotspot(body, "NameCover", spot).Object();
-    popup.m_btnRename = IconButton(body, "Rename", "Icon/Pencil", At(Align::kTopRight, {0, -96}, Vec2(128))).Object();
+    popup.m_btnRename = IconButton(body, "Rename", "Icon/Pencil", At(Align::kTopRight, {0, -68}, Vec2(128))).Object();
 }
 
 void AddAvatars(View_NameAvatarPopup& popup, Holder body) {

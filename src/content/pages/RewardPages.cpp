@@ -4,6 +4,7 @@
 #include "content/widgets/Confetti.h"
 #include "content/widgets/Kit.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/services/NewAudioController.h"
 #include "game/ui/rewards/UI_CardRewardCell.h"
 #include "game/ui/rewards/View_HeroUnlockPopup.h"
 #include "game/ui/rewards/View_RewardPage.h"
@@ -23,6 +24,14 @@ SceneObject& ContinueHint(SceneObject& root) {
 
 SceneObject& Headline(SceneObject& root, std::string_view text) {
     return Label(root, "Title", text, Centered({960, 140}, {0, 590}), Theme::Type(110), Theme::kGoldText).Object();
+}
+
+/// A blue stage, lit from behind the prize.
+void AddStage(SceneObject& root, Vec2 prizeAt) {
+    Sheet(root, "Backdrop", kFullBleed, Theme::kPanel);
+    Picture(root, "Light", "Kit/Glow", Centered(Vec2(2300), prizeAt), Theme::kBlue);
+    Sunburst(root, Centered(Vec2(1200), prizeAt), Theme::kSky.WithAlpha(0.6F));
+    Picture(root, "Halo", "Kit/Glow", Centered(Vec2(820), prizeAt), kWhite.WithAlpha(0.7F));
 }
 
 void BuildRewardCell(SceneObject& root) {
@@ -54,8 +63,7 @@ void BuildRewardCell(SceneObject& root) {
 
 void BuildRewardPage(SceneObject& root) {
     auto& page = root.Add<View_RewardPage>();
-    Sheet(root, "Backdrop", kFullBleed, Theme::kWell);
-    Sunburst(root, Centered(Vec2(900), {0, 250}), Theme::kGoldText.WithAlpha(0.55F));
+    AddStage(root, {0, 250});
     SceneObject& pack = Picture(root, "Pack", "Icon/CardPackEpic", Centered(Vec2(380), {0, 250})).Object();
     Bob(pack);
     SceneObject& title = Headline(root, "Rewards");
@@ -64,6 +72,7 @@ void BuildRewardPage(SceneObject& root) {
     Instantiate(Template("Cell", BuildRewardCell), page.m_tsContent);
     page.m_goContinue = ContinueHint(root);
     page.m_btnClose = Hotspot(root, "Close");
+    page.m_btnClose->onClick.Add(&NewAudioController::ClickBtn);
 
     page.fxPopup = AddFeedback(root)
                        .Fade(root, 0, 1, 0.15F)
@@ -75,8 +84,7 @@ void BuildRewardPage(SceneObject& root) {
 
 void BuildHeroUnlockPopup(SceneObject& root) {
     auto& page = root.Add<View_HeroUnlockPopup>();
-    Sheet(root, "Backdrop", kFullBleed, Theme::kWell);
-    Sunburst(root, Centered(Vec2(1100), {0, 110}), Theme::kGoldText.WithAlpha(0.7F));
+    AddStage(root, {0, 110});
     Confetti(root);
     SceneObject& title = Headline(root, "New unit!");
 

@@ -12,7 +12,6 @@ constexpr float kTarget = Theme::kSmallestTarget;
 
 UI_PlayerInfo& ProfileButton(Holder bar) {
     UI_PlayerInfo& player = PlayerBadge(bar, "Profile", Growing(kTarget));
-    player.m_txtName->style.minSize = 20;  // Only a full-length name of the widest letters gets this small.
     player.m_btnProfile = player.Object().Add<Button>();
     SceneObject& change = Node(player, "Change", DockLeft(kTarget));
     Picture(change, "Pencil", "Icon/Pencil", Around(Align::kBottomRight, {-14, 16}, Vec2(52)));

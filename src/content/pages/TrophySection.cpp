@@ -23,6 +23,8 @@ void BuildRewardNode(SceneObject& root) {
     Image& banner = Stretched(root, "Banner", "Kit/Blank", Fill({0, 18, 0, 18}));
     banner.borderScale = 1.7F;
     node.img_bg = banner;
+    // The banner is enlarged, which only its edge would give away.
+    Stretched(banner, "Rim", "Kit/Outline", Fill(), Theme::kInk).borderScale = 1.2F;
     Picture(banner, "Glow", "Kit/Glow", Around(Align::kLeft, {130, 0}, Vec2(230)), kWhite.WithAlpha(0.45F));
     node.img_reward = Picture(banner, "Reward", "", Around(Align::kLeft, {130, 4}, Vec2(170)));
     node.txt_rewardCount =

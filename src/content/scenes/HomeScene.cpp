@@ -53,7 +53,7 @@ void AddCameras(SceneObject& scene) {
     SceneObject& rig = scene.AddChild("Views");
     auto& controller = rig.Add<CameraController_New>();
     // It draws back slowly, so that a finished building has its moment.
-    controller.battleCamera = AddView(rig, "Overview", {0, 0, 2}, 262, 1.1F);
+    controller.battleCamera = AddView(rig, "Overview", {0.5F, 0, 0.5F}, 236, 1.1F);
     for (const Vec3& plot : BaseLayout::kPlots) {
         controller.mainBuildingCameras.emplace_back(AddView(rig, "CloseUp", plot + kUp * 6.0F, 140, 0.45F));
     }
@@ -79,7 +79,7 @@ void AddPages(SceneObject& canvas) {
     AddPage(canvas, "RankPage", BuildRankPage, Starts::Hidden);
     AddPage(canvas, "TopBar", BuildTopBar);
     AddPage(canvas, "TabBar", BuildTabBar);
-    AddTutorialOverlay(canvas, /*lineLift=*/40);
+    AddTutorialOverlay(canvas, /*lineLift=*/146);
     AddPage(canvas, "CardDetailPopup", BuildCardDetailPopup, Starts::Hidden);
     AddPage(canvas, "TrophyRoad", BuildTrophyRoad, Starts::Hidden);
     AddPage(canvas, "ProfilePopup", BuildProfilePopup, Starts::Hidden);

@@ -6,7 +6,6 @@
 #include "content/widgets/PlayerBadge.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/ui/overhead/UINodeEntrance.h"
-#include "game/ui/overhead/UINodeMainBuilding.h"
 #include "game/ui/overhead/UiNodePresident.h"
 #include "game/ui/ranking/UI_PlayerInfo.h"
 
@@ -49,23 +48,6 @@ UiNodePresident& AddLeaderSign(SceneObject& root, float height) {
     sign.fx_Capture =
         AddFeedback(canvas).Activate(capture).Scale(capture, 0.1F, 1, 0.4F, Ease::OutBack).Sound("arrest");
     sign.fx_Capture->Particles(AddStarBurst(root)).Wait(kCaptureSeconds).Scale(capture, 1, 0, 0.15F, Ease::InBack);
-    return sign;
-}
-
-UINodeMainBuilding& AddBuildingSign(SceneObject& root, float height, float unitSize) {
-    SceneObject& canvas = AddSignCanvas(root, "UINodeMainBuilding", height, unitSize);
-    auto& sign = canvas.Add<UINodeMainBuilding>();
-    Image& level = Hidden(Pill(canvas, "Level", Standing({130, 56}), Theme::kBlue));
-    sign.m_goLevel = level.Object();
-    sign.m_txtLevel = Label(level, "Label", "", Fill(), Theme::Type(36));
-
-    // Above the level, since a building may show both.
-    Image& price = Hidden(Bubble(canvas, "Price", Standing({210, 96}, 80)));
-    auto& row = Row(Node(price, "Cost"), 8);
-    Picture(row, "Icon", Icons::kBrick, Sized(64, 64));
-    sign.priceText = InlineLabel(row, "Amount", "0", 52, Theme::kSky);
-    sign.m_goPrice = price.Object();
-    Bob(price);
     return sign;
 }
 

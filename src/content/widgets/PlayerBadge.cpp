@@ -12,6 +12,7 @@ UI_PlayerInfo& PlayerBadge(Holder parent, std::string name, Spot spot) {
     info.m_imgAvatar = Picture(root, "Avatar", "", DockLeft(height));
     const Spot upperHalf = Between(Align::kLeft, Align::kTopRight, besideAvatar);
     info.m_txtName = Label(root, "Name", "", upperHalf, Theme::Type(height * 0.35F, Align::kLeft));
+    info.m_txtName->style.ellipsis = true;
 
     const Spot lowerHalf = Between(Align::kBottomLeft, Align::kRight, besideAvatar);
     auto& trophies = Row(Node(root, "Trophies", lowerHalf), height * 0.05F, Align::kLeft);

@@ -7,6 +7,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/OggReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/QuietLibraries.h"
 
 namespace {
 
@@ -17,10 +19,17 @@ ALCdevice* DeviceOf(void* context) {
     return alcGetContextsDevice(static_cast<ALCcontext*>(context));
 }
 
+ALCdevice* FindSpeakers() {
+    const QuietLibraries quiet;
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Start(alcOpenDevice(nullptr), {});
+    auto speakers = Start(FindSpeakers(), {});
+    if (!speakers) Log::Warning("There is no sound device, so the game plays in silence");
+    return speakers;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Errors.h"
+#include "engine/core/QuietLibraries.h"
 #include "engine/core/Screen.h"
 #include "engine/host/Display.h"
 #include "engine/host/FramePacer.h"
@@ -76,6 +77,7 @@ Window::VideoSystem::VideoSystem() {
     // SDL then reports the first finger, and only that one, as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuietLibraries quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Failure("There is no display to open a window on");
     if (FellBackToNoDisplay()) {
         SDL_Quit();

@@ -120,6 +120,7 @@ void NodeDragHandler::ShowSellTip(bool isShow) const {
 }
 
 void NodeDragHandler::Sell() {
+    NewAudioController::PlayUI("coin");
     gamePage->SellBuilding(*buildingEntity);
     loopNodeEntity->RemoveItem();
     if (CardIds::IsItem(buildingEntity->CardId())) NodeManager::Instance().InitNodeBuff();

@@ -12,6 +12,7 @@ bool IsRaidInView();
 bool IsPreparing();
 bool IsInBattle();
 int CardsOnBoard();
+bool HoldsCard(int slot);
 /// Whether a tap on the recruit button would bring a card.
 bool CanRecruit();
 /// Whether the player is choosing a room, and may choose this one.
@@ -20,6 +21,7 @@ bool IsCleaned(int room);
 
 Vec3 RecruitButtonPlace();
 Vec3 BattleButtonPlace();
+/// The icon on its door, which is what a player aims at.
 Vec3 RoomPlace(int room);
 Vec3 SlotPlace(int slot);
 

@@ -93,6 +93,7 @@ private:
     void HideCardInfo() const;
 
     Step AskForTap(Line line, const Pointing& finger, const Condition& isOver);
+    void ShowDrag(const DragLesson& lesson);
     void ShowLine(Line line) const;
     Step FollowUntil(Condition isOver, std::function<void()> follow);
     Step Skip();
@@ -102,5 +103,6 @@ private:
     Ref<View_TutorialPage> m_tutorialPage;
     std::optional<RoutineHandle> upgradeRoutine;  ///< Stays set when the script has ended.
     RoutineHandle dragHint_;
+    Vec3 dragHintStart_{};
     Condition isStepOver_;
 };

@@ -17,20 +17,25 @@ using namespace GuideCues;
 namespace {
 
 constexpr float kWideHole = 300;
-constexpr float kDefaultHole = 0;
-constexpr Vec2 kSlotHole{150, 150};
+constexpr float kTabHole = 220;  ///< Takes in the caption under the icon.
+constexpr Rect kSlotHole{{-75, -60}, {75, 90}};
+/// Around a slot's middle, with room for the head and the badges of whoever stands there.
+constexpr Rect kFigureHole{{-110, -80}, {110, 142}};
 constexpr float kDragBeat = 1;  ///< Real seconds.
 
 UI_KingCardCell& CardInfo() {
     return *Vantor::UIManager::GetPage<View_GamePage>()->CardInfo();
 }
 
-/// A room beside the squad's lies partly off a narrow screen, and the view cannot be dragged on the first floor.
-Vec3 KeptInView(Vec3 place, const View_TutorialPage& page) {
-    constexpr float kMargin = 0.6F * kWideHole;
-    const Vec2 margin(kMargin * page.Object().WorldScale().x);
-    const Rect view = page.Get<UiRect>()->ScreenRect();
-    return {glm::clamp(Vec2(place), view.min + margin, view.max - margin), 0};
+/// A place on the canvas, and a size in its units.
+struct Hole {
+    Vec3 middle;
+    Vec2 size;
+};
+
+Hole HoleOver(int slot, const View_TutorialPage& page) {
+    const Rect area = HoldsCard(slot) ? kFigureHole : kSlotHole;
+    return {SlotPlace(slot) + Vec3(area.Center(), 0) * page.Object().WorldScale().x, area.Size()};
 }
 
 /// The board is left alone under the player's finger, which may be holding one of its cards.
@@ -57,7 +62,7 @@ GuideManager::Step GuideManager::AskForBattle(const std::string& text, float hei
 }
 
 GuideManager::Step GuideManager::AskForRoom(const std::string& text, float height, int room) {
-    const auto place = [this, room] { return KeptInView(RoomPlace(room), *m_tutorialPage); };
+    const auto place = [room] { return RoomPlace(room); };
     return AskForTap({text, height}, {.target = place, .radius = kWideHole, .isFromAbove = false},
                      [=] { return !IsOnOffer(room); });
 }
@@ -65,8 +70,7 @@ GuideManager::Step GuideManager::AskForRoom(const std::string& text, float heigh
 /// Also over while something covers the tab bar, so that the player can deal with that first.
 GuideManager::Step GuideManager::AskForCollection(const std::string& text, float height) {
     const auto isOver = [] { return IsCollectionOpen() || !IsTabBarFree(); };
-    return AskForTap({text, height}, {.target = CollectionTabPlace, .radius = kDefaultHole, .isFromAbove = true},
-                     isOver);
+    return AskForTap({text, height}, {.target = CollectionTabPlace, .radius = kTabHole, .isFromAbove = true}, isOver);
 }
 
 GuideManager::Step GuideManager::AskForTap(Line line, const Pointing& finger, const Condition& isOver) {
@@ -78,14 +82,22 @@ GuideManager::Step GuideManager::AskForTap(Line line, const Pointing& finger, co
 
 GuideManager::Step GuideManager::AskForDrag(const std::string& text, float height, const DragLesson& lesson) {
     if (IsOver(lesson)) return Skip();
-    const auto cutHoles = [this, &lesson] {
-        m_tutorialPage->GetTutorialMask().ShowMask2(SlotPlace(lesson.from), kSlotHole);
-        m_tutorialPage->GetTutorialMask().ShowMask3(SlotPlace(lesson.to), kSlotHole);
-    };
     ShowLine({text, height});
-    cutHoles();
-    dragHint_ = StartRoutine(DragRoutine(SlotPlace(lesson.from), SlotPlace(lesson.to)));
-    return FollowUntil([&lesson] { return IsOver(lesson); }, cutHoles);
+    ShowDrag(lesson);
+    return FollowUntil([&lesson] { return IsOver(lesson); }, [this, &lesson] { ShowDrag(lesson); });
+}
+
+/// The finger starts afresh only when the board has moved on the screen.
+void GuideManager::ShowDrag(const DragLesson& lesson) {
+    const Hole from = HoleOver(lesson.from, *m_tutorialPage);
+    const Hole to = HoleOver(lesson.to, *m_tutorialPage);
+    m_tutorialPage->GetTutorialMask().ShowMask2(from.middle, from.size);
+    m_tutorialPage->GetTutorialMask().ShowMask3(to.middle, to.size);
+
+    if (m_tutorialPage->DragFinger().IsActive() && Distance(dragHintStart_, SlotPlace(lesson.from)) < 1) return;
+    dragHintStart_ = SlotPlace(lesson.from);
+    dragHint_.Stop();
+    dragHint_ = StartRoutine(DragRoutine(dragHintStart_, SlotPlace(lesson.to)));
 }
 
 Routine GuideManager::DragRoutine(Vec3 startUIPos, Vec3 endUIPos) {

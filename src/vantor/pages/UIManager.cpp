@@ -31,6 +31,11 @@ void UIManager::OnCreate() {
     Initialise();
 }
 
+void UIManager::OnUpdate() {
+    Canvas& canvas = *Get<Canvas>();
+    if (canvas.scaling.match != Tools::MatchForScreen()) Tools::AdaptScreen(canvas);
+}
+
 void UIManager::Initialise() {
     PageRegistry& registry = Registry();
     registry.mainCanvas = Get<Canvas>();

@@ -61,6 +61,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Fits the canvas again when the window is dragged into another shape.
+    void OnUpdate() override;
 
 private:
     void Initialise();

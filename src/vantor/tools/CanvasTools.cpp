@@ -37,10 +37,13 @@ bool IsPointerOverUIObject(Vec2 screenPosition) {
     return !Service<HitTester>().CanvasHits(screenPosition).empty();
 }
 
+float MatchForScreen() {
+    return Screen::Aspect() > kTabletAspect ? 1 : 0;
+}
+
 void AdaptScreen(Canvas& UICanvas) {
-    const bool isTablet = Screen::Aspect() > kTabletAspect;
-    UICanvas.SetMatch(isTablet ? 1 : 0);
-    if (isTablet) Log::Info("这是一个宽屏(pad) 设备，match是根据高度");
+    UICanvas.SetMatch(MatchForScreen());
+    if (MatchForScreen() > 0) Log::Info("这是一个宽屏(pad) 设备，match是根据高度");
 }
 
 float GetCanvasScaleFactor(Canvas& canvas) {

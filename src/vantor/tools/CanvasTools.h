@@ -17,6 +17,8 @@ bool IsPointerOverUIObject();
 /// Whether any canvas takes the pointer there, whatever the layer.
 bool IsPointerOverUIObject(Vec2 screenPosition);
 
+/// The match that suits the screen as it is now: 0 for its width, or on a tablet 1 for its height.
+float MatchForScreen();
 /// Fits the canvas to the screen's width, or on a tablet to its height.
 void AdaptScreen(Canvas& UICanvas);
 /// Pixels per canvas unit, blending linearly by the match value.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/text/GlyphSprite.h"
@@ -39,6 +40,15 @@ TEST(TextLayout, ChineseComesFromTheFallbackAndUnknownCharactersStillTakeRoom) {
     EXPECT_TRUE(layout.Glyphs()[1].shape.id.fallback);
     EXPECT_TRUE(FindGlyphSprite(layout.Glyphs()[1].shape.id));
     EXPECT_GT(layout.Glyphs()[2].shape.advance, 0);
+}
+
+TEST(TextLayout, ALineThatCannotShrinkEnoughIsCutShort) {
+    const TextStyle style{.size = 40, .minSize = 30, .ellipsis = true};
+    const TextLayout cut = LayOut("WWWWWWWWWWWW", style, {200, 100});
+    EXPECT_EQ(cut.Scale(), 0.75F);
+    EXPECT_THAT(cut.Size().x, testing::AllOf(testing::Gt(160), testing::Le(200)));
+    EXPECT_EQ(cut.Glyphs().back().character, U'…');
+    EXPECT_EQ(LayOut("WWWWW", style, {200, 100}).Glyphs().back().character, U'W');
 }
 
 TEST(TextLayout, PairsAreKerned) {

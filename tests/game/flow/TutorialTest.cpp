@@ -1,13 +1,19 @@
 #include <regex>
 
+#include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Files.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/LoopNodeEntity.h"
 #include "game/board/NodeEntity.h"
 #include "game/board/NodeManager.h"
 #include "game/data/CardIds.h"
 #include "game/data/GameData.h"
+#include "game/floor/DoorEntity_Trigger.h"
+#include "game/floor/FloorEntity_New.h"
+#include "game/floor/RoomEntity.h"
+#include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GuideCues.h"
 #include "game/flow/GuideManager.h"
@@ -166,6 +172,19 @@ TEST_F(TutorialTest, ABondThatCanNoLongerBeMadeIsSkipped) {
     player.Drag("Slot10", "Slot3");
     player.Wait(1);
     EXPECT_TRUE(player.Sees(Target::Text(lines.dialogue_2_7)));
+}
+
+TEST_F(TutorialTest, TheSafesDoorIconAnswersAllOverEvenAfterTheWindowChangesShape) {
+    Start();
+    PlayUntilItSays(lines.dialogue_1_7);
+    Screen::SetSize({1536, 2048});
+    player.Wait(1);
+    EXPECT_NEAR(Vantor::UIManager::Instance().Get<UiRect>()->Height(), 1920, 1);
+
+    const RoomEntity& safeRoom = *BuildingManager::Instance().currentFloor->rooms.at(2);
+    const Rect icon = safeRoom.doors.front()->m_imgIconNext->GetRect().ScreenRect();
+    player.Tap(Target::At(icon.max));
+    EXPECT_FALSE(GuideCues::IsOnOffer(2));
 }
 
 TEST_F(TutorialTest, APlayerWhoRunsAheadIsNotCalledBack) {

@@ -1,3 +1,4 @@
+#include "content/base/BuildingSigns.h"
 #include "content/units/Signs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,7 +11,7 @@ namespace {
 using SignsTest = EngineTest;
 
 TEST_F(SignsTest, ABuildingsLevelShowsNeitherAtZeroNorUnderAPrice) {
-    UINodeMainBuilding& sign = AddBuildingSign(SceneObject::Create("Building"), 5, 0.05F);
+    UINodeMainBuilding& sign = AddBuildingSigns(SceneObject::Create("Level"), SceneObject::Create("Price"));
     sign.ShowPrice(40);
     sign.ShowLevel(3);
     EXPECT_EQ(sign.m_txtLevel->GetText(), "Lv.3");

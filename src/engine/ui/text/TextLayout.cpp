@@ -21,6 +21,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 TextLayout::TextLayout(const RichText& text, const TextStyle& style, Vec2 box) : style_(style), box_(box) {
     Shape(text);
     Fit();
+    if (style.ellipsis && IsTooWide()) CutShort();
     Place();
 }
 
@@ -61,10 +62,21 @@ void TextLayout::Fit() {
 }
 
 bool TextLayout::Fits() const {
-    const Vec2 size = Size();
     // The air above the first line's capitals and below the last line's may hang out of the box.
     const float air = (style_.lineHeight - 1) * style_.size * scale_;
-    return !brokeAWord_ && size.x <= box_.x + kTolerance && size.y - air <= box_.y + kTolerance;
+    return !brokeAWord_ && !IsTooWide() && Size().y - air <= box_.y + kTolerance;
+}
+
+bool TextLayout::IsTooWide() const {
+    return Size().x > box_.x + kTolerance;
+}
+
+void TextLayout::CutShort() {
+    Shape(RichText::Parse("…"));
+    while (glyphs_.size() > 1 && IsTooWide()) {
+        glyphs_.erase(glyphs_.end() - 2);
+        BreakLines();
+    }
 }
 
 void TextLayout::BreakLines() {

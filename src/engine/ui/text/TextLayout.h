@@ -44,6 +44,8 @@ private:
     void Shape(const RichText& text);
     void Fit();
     bool Fits() const;
+    bool IsTooWide() const;
+    void CutShort();
     void BreakLines();
     int LineEnd(int begin) const;
     Line Measure(int begin, int end) const;

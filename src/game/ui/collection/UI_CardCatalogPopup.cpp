@@ -107,6 +107,7 @@ void UI_CardCatalogPopup::RefreshText() {
 void UI_CardCatalogPopup::RefreshBtn() {
     m_btnUpgrade->Object().SetActive(IsOwned());
     m_btnLock->SetActive(IsOwned() && !CanUpgrade());
+    m_goMaxLevel->SetActive(CurLevel >= MainManager::Instance().MaxCardLevel());
     m_coinGrey->color = GameData::IsGoldEnough(NeedGold) ? kWhite : kShortOfGold;
 }
 

@@ -29,7 +29,8 @@ public:
     Ref<Text> m_txtBuffGrey;                      ///< The skill of one that is locked.
     std::vector<Ref<Image>> m_imgBuff;
     Ref<Button> m_btnUpgrade;
-    Ref<SceneObject> m_btnLock;  ///< Covers the upgrade button and swallows its presses.
+    Ref<SceneObject> m_btnLock;     ///< Covers the upgrade button and swallows its presses.
+    Ref<SceneObject> m_goMaxLevel;  ///< Covers the price, where there is no level left to buy.
     Ref<Text> m_coin;
     Ref<Text> m_coinGrey;
     Ref<SceneObject> m_btnClose;

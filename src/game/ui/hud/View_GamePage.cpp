@@ -14,6 +14,7 @@
 #include "game/data/GameData.h"
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
+#include "game/services/NewAudioController.h"
 #include "game/ui/hud/UI_GamePower.h"
 #include "game/ui/hud/UI_StartButton.h"
 #include "game/ui/ranking/UI_PlayerInfo.h"
@@ -58,6 +59,7 @@ void View_GamePage::OnDisable() {
 }
 
 void View_GamePage::OpenSettingPage() {
+    NewAudioController::ClickBtn();
     Vantor::UIManager::ShowPage<View_SettingPage>();
 }
 
