@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr Spot kCounterSpot = At(Align::kBottom, {0, 410}, {300, 96});
+constexpr Spot kCounterSpot = At(Align::kBottom, {0, 300}, {300, 96});
 
 void AddHoldButton(View_BuildingPage& page) {
-    const ButtonParts hold = BlankButton(page, "Build", At(Align::kBottom, {0, 170}, {700, 210}), Theme::kGo);
+    const ButtonParts hold = BlankButton(page, "Build", At(Align::kBottom, {0, 70}, {700, 210}), Theme::kGo);
     auto& row = Row(Node(hold.face, "Caption"), 18);
     SceneObject& hammer = Picture(row, "Icon", "Icon/Hammer", Sized(124, 124)).Object();
     InlineLabel(row, "Label", "Hold to build", 76);

@@ -12,8 +12,8 @@
 
 namespace {
 
-/// The files leave room for many sounds at once; the limiter looks after the moments when that is not enough.
-constexpr float kMasterGain = 1.4F;
+/// Keeps a fight of twelve against six just under full scale; the limiter is there for anything louder.
+constexpr float kMasterGain = 0.8F;
 
 ALCdevice* DeviceOf(void* context) {
     return alcGetContextsDevice(static_cast<ALCcontext*>(context));

@@ -1,5 +1,6 @@
 #include "game/home/Main_Building.h"
 
+#include "engine/motion/FeedbackPlayer.h"
 #include "game/camera/CameraController_New.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
@@ -67,7 +68,8 @@ void Main_Building::OpenConstruction() {
         Log::Info("没有更多建筑可以建造");
         return;
     }
-    if (m_isUpgrading || level >= ModelCount() || GameData::Brick() == 0) return;
+    if (m_isUpgrading || level >= ModelCount()) return;
+    if (GameData::Brick() == 0) return PlayFeedback(fx_noBricks);
 
     CameraController_New::Instance().SwitchMainBuildingCamera(m_index);
     tweens.clear();
