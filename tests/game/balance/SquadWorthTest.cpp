@@ -91,8 +91,8 @@ TEST_F(SquadWorthTest, BondsAndMergesBeatTheSameRecruitsLeftAsTheyFell) {
     const float merged = Worth({kShield, kAssault, kSniper, kMedic}, 2, seeds);
     fmt::print("Eight recruits beat {:.1f} enemies scattered, {:.1f} bonded, {:.1f} merged\n", scattered, bonded,
                merged);
-    EXPECT_GT(bonded, scattered);
-    EXPECT_GT(merged, scattered);
+    EXPECT_GT(bonded, scattered * 1.05F);
+    EXPECT_GT(merged, scattered * 1.1F);
 }
 
 }  // namespace
