@@ -1,6 +1,16 @@
 #include "engine/render/gl/GpuDevice.h"
 
+#include <malloc.h>
+
 namespace {
+
+/// A software renderer allocates and frees megabytes in every frame. Handed back to the system each time, they would
+/// cost more to fetch again than the frame does to set up.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+}
 
 void DrawOnlyIn(const Rect& area) {
     const Vec2i corner = area.min;
@@ -10,6 +20,10 @@ void DrawOnlyIn(const Rect& area) {
 }
 
 }  // namespace
+
+GpuDevice::GpuDevice() {
+    KeepFreedMemory();
+}
 
 void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, const Lighting& lighting) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

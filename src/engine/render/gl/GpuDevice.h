@@ -14,6 +14,8 @@ struct Backdrop {
 /// All that the renderer keeps on the GPU. It needs a current OpenGL ES 3.0 context for as long as it lives.
 class GpuDevice {
 public:
+    GpuDevice();
+
     /// Starts a picture with the 3D scene.
     void DrawScene(const Backdrop& backdrop, const RenderQueue& queue, const Lighting& lighting);
     void DrawOverlay(const DrawList& overlay) { sprites_.Draw(overlay); }
