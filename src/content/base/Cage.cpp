@@ -44,15 +44,16 @@ void CageModel(MeshBuilder& m) {
     m.Sides(8).Paint(kPaving).Torus(Placement(kPadlock + kUp * 1.6F).AlongZ(), 0.55F, 0.17F);
 }
 
+/// Under his feet: over his head it would hide the building behind the cage.
 void AddNameTag(Role_ArrestEntity& prisoner) {
     constexpr float kHeight = 62;
-    SceneObject& tag = WorldCanvas(prisoner.Object(), "Tag", kUp * 8.0F, Vec2(kHeight), BaseLayout::kUnitSize);
+    SceneObject& tag = WorldCanvas(prisoner.Object(), "Tag", {}, Vec2(kHeight), BaseLayout::kUnitSize);
     tag.Add<UiGroup>().alpha = 0;
     tag.Add<RollCall>();
-    Image& plate = Pill(tag, "Plate", Centered({0, kHeight}, {0, kHeight / 2}), Theme::kPanel);
-    Picture(plate, "Tail", "Kit/Tail", Around(Align::kBottom, {0, -7}, {40, 26}), Theme::kPanel)
-        .GetRect()
-        .ignoresLayout = true;
+    Image& plate = Pill(tag, "Plate", Centered({0, kHeight}, {0, -kHeight}), Theme::kPanel);
+    Image& tail = Picture(plate, "Tail", "Kit/Tail", Around(Align::kTop, {0, 7}, {40, 26}), Theme::kPanel);
+    tail.Object().SetLocalScale({1, -1, 1});
+    tail.GetRect().ignoresLayout = true;
     Row(plate, 6, Align::kCenter, {16, 0, 20, 0}).fitWidth = true;
     prisoner.m_imgAvatar = Picture(plate, "Avatar", "", Sized(46, 46));
     prisoner.m_txtName = InlineLabel(plate, "Name", "", 32);

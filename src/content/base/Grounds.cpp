@@ -27,7 +27,13 @@ Vec3 InView(float across, float up) {
 }
 
 void Lawn(MeshBuilder& m) {
-    m.Paint(kGrass).Plane({}, Vec2(600));
+    // In squares, because a mesh is shaded at its corners and the far corners of one great sheet would darken it.
+    constexpr float kSquare = 30;
+    constexpr int kSquares = 14;
+    constexpr float kFirst = -kSquare * (kSquares - 1) / 2;
+    m.Paint(kGrass).Repeat(kSquares, kRight * kSquare, [&] {
+        m.Repeat(kSquares, kForward * kSquare, [&] { m.Plane({kFirst, 0, kFirst}, Vec2(kSquare)); });
+    });
     RandomGenerator random(3);
     m.Sides(12).Paint(kGrass.Lighter(0.1F));
     for (int i = 0; i < 36; ++i) {
@@ -47,7 +53,7 @@ void Road(MeshBuilder& m) {
     m.Paint(kPaving).Plane({0, 0.06F, 0}, {kRoadWidth + 2, 2 * kRoadEnd});
     m.Paint(kAsphalt).Plane({0, 0.09F, 0}, {kRoadWidth, 2 * kRoadEnd});
     m.Paint(kPlaster).Repeat(50, kForward * kDashPitch, [&] { m.Plane({0, 0.12F, -152}, {0.45F, 3}); });
-    m.Repeat(6, kRight * 1.5F, [&] { m.Plane({-3.75F, 0.13F, -19}, {0.85F, 3.6F}); });
+    m.Repeat(6, kRight * 1.5F, [&] { m.Plane({-3.75F, 0.13F, -15.5F}, {0.85F, 3.6F}); });
 }
 
 void Pavement(MeshBuilder& m, Vec3 centre, Vec2 size) {
@@ -89,7 +95,7 @@ void Furnishings(MeshBuilder& m) {
     PatrolCar(m, Placement(kCarPark + Vec3(-6, 0, 1)).Turned(0, 180, 0));
     Van(m, Placement(kCarPark + Vec3(0, 0, 1)).Turned(0, 180, 0), kNavy);
     PatrolCar(m, Placement(kCarPark + Vec3(6, 0, 1)).Turned(0, 176, 0));
-    for (const float z : {-38.5F, -13.8F, 13.5F, 40.5F}) StreetLamp(m, {-5.6F, 0, z});
+    for (const float z : {-13.8F, 13.5F, 40.5F}) StreetLamp(m, {-5.6F, 0, z});
     for (const float z : {-36.5F, -13.5F, 13.5F, 40.5F}) StreetLamp(m, At(5.6F, 0, z).Turned(0, 180, 0));
 
     Watchtower(m, kCage + Vec3(15, -kKerb, 3));

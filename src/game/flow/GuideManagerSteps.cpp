@@ -1,5 +1,6 @@
 // How each kind of step shows itself, and when it is over.
 
+#include "engine/core/Screen.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiRect.h"
@@ -63,7 +64,9 @@ GuideManager::Step GuideManager::AskForBattle(const std::string& text, float hei
 
 GuideManager::Step GuideManager::AskForRoom(const std::string& text, float height, int room) {
     const auto place = [room] { return RoomPlace(room); };
-    return AskForTap({text, height}, {.target = place, .radius = kWideHole, .isFromAbove = false},
+    // From below, the hand lies to the right of its fingertip.
+    const bool isAtRightEdge = place().x > Screen::Size().x - kWideHole * m_tutorialPage->Object().WorldScale().x;
+    return AskForTap({text, height}, {.target = place, .radius = kWideHole, .isFromAbove = isAtRightEdge},
                      [=] { return !IsOnOffer(room); });
 }
 
