@@ -7,7 +7,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/pointer/HitTester.h"
+#include "vantor/pages/UIManager.h"
 #include "vantor/tools/GeometryTools.h"
 
 namespace Vantor::inline Common::Tools {
@@ -21,11 +23,23 @@ Vec2 HalfScreen() {
     return Vec2i(Screen::Width(), Screen::Height()) / 2;
 }
 
+/// The page canvas that screen points are put on, found again once its scene is gone.
+struct PageCanvas {
+    Ref<UiRect> rt;
+
+    /// Null in a scene without pages.
+    const UiRect* Get() {
+        if (!rt && UIManager::MainCanvas()) rt = UIManager::MainCanvas()->Get<UiRect>();
+        return rt ? rt.Get() : nullptr;
+    }
+};
+
 }  // namespace
 
 Vec3 WorldPosConvertToScreenPos(Vec3 worldPosition) {
-    // A screen canvas lies in the world so that a position on it is its pixel.
-    return {Vec2(Camera::Main()->WorldToScreenPoint(worldPosition)), 0};
+    // A screen canvas lies in the world so that a position on it is its pixel; only its depth is its own.
+    const UiRect* rt = Service<PageCanvas>().Get();
+    return {Vec2(Camera::Main()->WorldToScreenPoint(worldPosition)), rt ? rt->Object().Position().z : 0};
 }
 
 bool IsPointerOverUIObject() {
