@@ -40,15 +40,18 @@ void CameraControl::OnStart() {
 }
 
 void CameraControl::OnUpdate() {
-    if (!Service<Input>().PointerHeld()) isDragging = false;  // Wherever it was let go.
-    if (Vantor::Tools::IsPointerOverUIObject()) return;
+    const bool isTouching = Service<Input>().PointerHeld();
+    if (!isTouching) isDragging = false;  // Wherever it was let go.
+    // A mouse is over the HUD by hovering there, which its wheel heeds; a finger only while it touches the glass.
+    const bool isOverHud = Vantor::Tools::IsPointerOverUIObject();
+    if (isOverHud && isTouching) return;
 
     if (isAutoMove) {
         AutoMove();
     } else if (enableMove) {
         Drag();
     }
-    if (enableZoom) Zoom();
+    if (enableZoom && !isOverHud) Zoom();
     UpdateDistance();
 }
 

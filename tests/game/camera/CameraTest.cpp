@@ -86,6 +86,23 @@ TEST_F(RaidCameraTest, ADragPullsTheFloorAlongWithinLimitsAndEndsEvenOverTheHud)
     EXPECT_EQ(Focus(), released);
 }
 
+// A finger that has left the glass is over nothing, though a mouse still hovers where it let go.
+TEST_F(RaidCameraTest, TheMarchIsFollowedUnlessAFingerRestsOnTheHud) {
+    StartRaid({});
+    Deploy();
+    Choose(Room(1));
+    const Vec2 button = Hud().m_btnSetting->GetRect().ScreenRect().Center();
+    Service<Input>().MovePointer(button);
+    Vec3 before = Focus();
+    player.Wait(0.5F);
+    EXPECT_GT(Distance(Focus(), before), 0.1F) << "hovering";
+
+    Service<Input>().PressPointer(button);
+    before = Focus();
+    Step(10);
+    EXPECT_EQ(Focus(), before) << "touching";
+}
+
 TEST_F(RaidCameraTest, TheWheelZoomsTheMarchingViewWithinLimits) {
     StartRaid({});
     Deploy();
