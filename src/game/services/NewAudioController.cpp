@@ -11,8 +11,11 @@ using Vantor::SoundPlayPresets;
 
 namespace {
 
-void LoadThenPlay(std::string_view name, void (*play)(const AudioClip&)) {
-    const std::string address = AudioAddress(name);
+constexpr const char* kHomeMusic = "Assets/Arts/Audios/bgm_main.ogg";
+constexpr const char* kRaidMusic = "Assets/Arts/Audios/bgm_game.ogg";
+constexpr const char* kClick = "Assets/Arts/Audios/ui_button_click.ogg";
+
+void LoadThenPlay(const std::string& address, void (*play)(const AudioClip&)) {
     Vantor::AssetsManager::LoadAssetAsync<AudioClip>(address, [address, play](const AudioClip* clip) {
         if (!clip) return Log::Error("There is no sound at {}", address);
         play(*clip);
@@ -24,7 +27,7 @@ void LoadThenPlay(std::string_view name, void (*play)(const AudioClip&)) {
 void NewAudioController::Init(bool isMain) {
     SetMusicState(GameData::IsMusicOn());
     SetSoundState(GameData::IsSfxOn());
-    LoadThenPlay(isMain ? "bgm_main" : "bgm_game", [](const AudioClip& clip) { PlayBgm(clip, 1); });
+    LoadThenPlay(isMain ? kHomeMusic : kRaidMusic, [](const AudioClip& clip) { PlayBgm(clip, 1); });
 }
 
 void NewAudioController::SetMusicState(bool isMusicOn) {
@@ -52,7 +55,7 @@ Ref<Sound> NewAudioController::PlaySfx(const AudioClip& clip, Vec3 position, Ref
 }
 
 void NewAudioController::PlayUI(std::string_view audioName) {
-    LoadThenPlay(audioName, PlayUI);
+    LoadThenPlay(AudioAddress(audioName), PlayUI);
 }
 
 void NewAudioController::PlayUI(const AudioClip& clip) {
@@ -64,7 +67,7 @@ void NewAudioController::PlayUI(const AudioClip& clip, bool isLoop) {
 }
 
 void NewAudioController::ClickBtn() {
-    PlayUI("ui_button_click");
+    LoadThenPlay(kClick, PlayUI);
 }
 
 void NewAudioController::StopAudio(const AudioClip& clip) {
