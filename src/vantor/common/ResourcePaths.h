@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Asset folders, and the addresses of what lies in them.
+/// Asset folders, and the addresses of what lies in them: each a folder's prefix, a name and an ending.
 namespace Vantor::inline Common::ResourcePaths {
 
 inline constexpr const char* UI_ICON_TRAPS = "Assets/Arts/UI/Textures/IconTraps/";
@@ -16,10 +16,10 @@ inline constexpr const char* TEMPLATES_TRAPS = "Assets/Game/Prefabs/Traps/";
 inline constexpr const char* TEMPLATES_ENEMY = "Assets/Arts/Perfabs/Enemy/BackupFolder/";
 
 inline std::string GetTrapIconPath(const std::string& unitType) {
-    return UI_ICON_TRAPS + ("Trap_" + unitType) + ".png";
+    return "Assets/Arts/UI/Textures/IconTraps/Trap_" + unitType + ".png";
 }
 inline std::string GetEnemyAvatarPath(const std::string& unitName) {
-    return UI_ICON_ENEMY_AVATAR + ("Units_" + unitName) + ".png";
+    return "Assets/Arts/UI/Textures/IconEnemyAvatar/Units_" + unitName + ".png";
 }
 inline std::string GetMapIconPath(const std::string& mapModel) {
     return UI_ICON_AREA_MAP + mapModel + ".png";
@@ -43,7 +43,7 @@ inline std::string GetMapTemplatePath(const std::string& mapModel) {
     return TEMPLATES_MAPS + mapModel + ".prefab";
 }
 inline std::string GetTrapTemplatePath(const std::string& unitType) {
-    return TEMPLATES_TRAPS + ("Trap_" + unitType) + ".prefab";
+    return "Assets/Game/Prefabs/Traps/Trap_" + unitType + ".prefab";
 }
 inline std::string GetEnemyTemplatePath(const std::string& modelName) {
     return TEMPLATES_ENEMY + modelName + ".prefab";
