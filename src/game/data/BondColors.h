@@ -18,7 +18,7 @@ constexpr Color Of(int cardId) {
         case CardIds::kBandit: return HtmlColor("#FF7F7F");
         case CardIds::kConcussor: return HtmlColor("#FAF8FF");
         case CardIds::kRobber: return HtmlColor("#0FE93C");
-        default: return kWhite;
+        default: return HtmlColor("#FFFFFF");
     }
 }
 

@@ -6,7 +6,6 @@
 
 class BoxCollider;
 class MeshRenderer;
-class PropertyBlock;
 
 /// Tells every mesh at and below its object where a box lies, so that their material can look different inside it.
 class BoxBlendController : public Component {
@@ -18,8 +17,10 @@ public:
     Ref<BoxCollider> boxCollider;  ///< This object's own when unset.
     float edgeSmoothness = 0.3F;
 
-    /// Writes the box's world centre and size, and the width of its soft edge.
-    static void Describe(const BoxCollider& box, float edgeSmoothness, PropertyBlock& properties);
+    /// The box's centre in the world.
+    static Vec3 WorldCenter(const BoxCollider& box);
+    /// Its size, scaled as its object is in the world.
+    static Vec3 WorldSize(const BoxCollider& box);
 
 private:
     void OnEnable() override;

@@ -52,7 +52,9 @@ void DualMaterialBlendBoxController::Initialize() {
 void DualMaterialBlendBoxController::UpdateShader() const {
     if (!targetRenderer || !targetBoxCollider) return;
     PropertyBlock& properties = targetRenderer->properties;
-    BoxBlendController::Describe(*targetBoxCollider, edgeSmoothness, properties);
+    properties.SetVector(BOX_CENTER_PROP, Vec4(BoxBlendController::WorldCenter(*targetBoxCollider), 0));
+    properties.SetVector(BOX_SIZE_PROP, Vec4(BoxBlendController::WorldSize(*targetBoxCollider), 0));
     properties.SetVector(BOX_ROTATION_PROP, Vec4(ToEuler(targetBoxCollider->Object().Rotation()), 0));
+    properties.SetFloat(EDGE_SMOOTH_PROP, edgeSmoothness);
     properties.SetFloat(INVERT_BOX_PROP, invertBox ? 1 : 0);
 }

@@ -9,7 +9,10 @@ class MeshRenderer;
 /// Tells its object's own mesh where a box lies and how it is turned, for a material with a look on each side of it.
 class DualMaterialBlendBoxController : public Component {
 public:
+    static constexpr const char* BOX_CENTER_PROP = "_BoxCenter";
+    static constexpr const char* BOX_SIZE_PROP = "_BoxSize";
     static constexpr const char* BOX_ROTATION_PROP = "_BoxRotation";
+    static constexpr const char* EDGE_SMOOTH_PROP = "_EdgeSmooth";
     static constexpr const char* INVERT_BOX_PROP = "_InvertBox";
 
     Ref<BoxCollider> targetBoxCollider;  ///< This object's own when unset.

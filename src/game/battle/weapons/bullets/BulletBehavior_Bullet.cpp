@@ -10,9 +10,11 @@ namespace {
 
 constexpr float kFurnitureSlide = 5;
 constexpr float kTrackingRange = 4;
+/// Degrees. A spread below this is rounding left in a table's number.
+constexpr float kLeastSpread = 1e-5F;
 
 Quat Scatter(float degrees) {
-    if (degrees == 0) return {};
+    if (std::abs(degrees) < kLeastSpread) return {};
     const float pitch = Random::Range(-degrees, degrees);
     const float yaw = Random::Range(-degrees, degrees);
     return Euler(pitch, yaw, 0);
