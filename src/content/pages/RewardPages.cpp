@@ -4,7 +4,6 @@
 #include "content/widgets/Confetti.h"
 #include "content/widgets/Kit.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/services/NewAudioController.h"
 #include "game/ui/rewards/UI_CardRewardCell.h"
 #include "game/ui/rewards/View_HeroUnlockPopup.h"
 #include "game/ui/rewards/View_RewardPage.h"
@@ -72,7 +71,6 @@ void BuildRewardPage(SceneObject& root) {
     Instantiate(Template("Cell", BuildRewardCell), page.m_tsContent);
     page.m_goContinue = ContinueHint(root);
     page.m_btnClose = Hotspot(root, "Close");
-    page.m_btnClose->onClick.Add(&NewAudioController::ClickBtn);
 
     page.fxPopup = AddFeedback(root)
                        .Fade(root, 0, 1, 0.15F)

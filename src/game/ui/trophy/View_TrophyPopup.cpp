@@ -4,7 +4,6 @@
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/home/MainManager.h"
-#include "game/services/NewAudioController.h"
 #include "game/ui/CellCopies.h"
 #include "game/ui/shell/View_MainPage.h"
 #include "game/ui/trophy/UI_TrophyRewardItem.h"
@@ -37,7 +36,6 @@ int View_TrophyPopup::FirstRowFrom(int score) {
 void View_TrophyPopup::PlayShowAnimation() {
     Init();
     UIManager::OnPageOpened(*this);
-    Vantor::Tools::AddButtonEvent(closeBtn, &NewAudioController::ClickBtn);
     Vantor::Tools::AddButtonEvent(closeBtn, {this, [] { UIManager::HidePage<View_TrophyPopup>(); }});
 }
 
