@@ -20,10 +20,6 @@ std::int64_t WallClock::Now() {
     return simulatedOrigin ? *simulatedOrigin + SecondsRun() : std::time(nullptr);
 }
 
-void WallClock::UseSystem() {
-    simulatedOrigin.reset();
-}
-
 void WallClock::Simulate(std::int64_t start) {
     simulatedOrigin = start - SecondsRun();
 }

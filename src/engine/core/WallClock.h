@@ -7,7 +7,6 @@ namespace WallClock {
 
 std::int64_t Now();
 
-void UseSystem();
 /// Reads `start` now and moves on with the frames' real time, so that a run repeats.
 void Simulate(std::int64_t start);
 

@@ -5,14 +5,11 @@ enum class Ease {
     Linear,
     InQuad,
     OutQuad,
-    InOutQuad,
     OutCubic,
     InQuint,
     InOutSine,
-    InBack,      ///< Draws back before it leaves.
-    OutBack,     ///< Overshoots once.
-    OutElastic,  ///< Overshoots several times.
-    OutBounce,
+    InBack,   ///< Draws back before it leaves.
+    OutBack,  ///< Overshoots once.
 };
 
 /// The share of the change made at `progress`, which is clamped to 0..1. Exactly 0 and 1 at the two ends.

@@ -58,10 +58,6 @@ void ParticleSystem::Draw(RenderQueue& queue) {
     for (const Mote& mote : motes_) DrawMote(queue, mote);
 }
 
-void ParticleSystem::OnEnable() {
-    if (autoplay) Play();
-}
-
 void ParticleSystem::OnDisable() {
     emitting_ = false;
     motes_.clear();

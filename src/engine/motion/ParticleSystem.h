@@ -23,14 +23,12 @@ public:
     int ParticleCount() const { return static_cast<int>(motes_.size()); }
 
     ParticleStyle style;
-    bool autoplay = false;  ///< Plays whenever its object becomes active.
 
     /// For its `MotionSystem`.
     void Advance();
     void Draw(RenderQueue& queue) override;
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -10,9 +10,9 @@ void RunningTween::Advance() {
     elapsed_ += step;
     if (elapsed_ < delay) return;
 
-    const double laps = (elapsed_ - delay) / seconds;
-    if (seconds <= 0 || (loops != Tween::kForever && laps >= loops)) return Complete();
-    Show(static_cast<int>(laps), static_cast<float>(laps - std::floor(laps)));
+    const double progress = (elapsed_ - delay) / seconds;
+    if (seconds <= 0 || progress >= 1) return Complete();
+    Show(static_cast<float>(progress));
 }
 
 void RunningTween::Kill() {
@@ -21,14 +21,13 @@ void RunningTween::Kill() {
     Call(onEnd);
 }
 
-void RunningTween::Show(int lap, float progress) {
-    const bool returning = loop == Tween::Loop::Yoyo && lap % 2 == 1;
-    const float share = Eased(ease, returning ? 1 - progress : progress);
+void RunningTween::Show(float progress) {
+    const float share = Eased(ease, progress);
     if (!Guard(Culprit(), [&] { apply(share); }) && IsAlive()) Kill();
 }
 
 void RunningTween::Complete() {
-    Show(loops - 1, 1);
+    Show(1);
     if (!IsAlive()) return;
     Expire();
     Call(onComplete);

@@ -14,15 +14,13 @@ public:
     Tween::Action onEnd;
     float seconds = 0;
     float delay = 0;
-    int loops = 1;
-    Tween::Loop loop = Tween::Loop::Restart;
     Ease ease = Ease::OutQuad;
     bool unscaled = false;
     bool paused = false;
     bool settles = false;  ///< Shows its end even when it is killed.
 
 private:
-    void Show(int lap, float progress);
+    void Show(float progress);
     void Complete();
     void Call(const Tween::Action& action) const;
     const SceneObject* Culprit() const;

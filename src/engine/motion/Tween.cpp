@@ -36,10 +36,6 @@ T Between(T from, T to, float share) {
     return share == 1 ? to : LerpUnclamped(from, to, share);
 }
 
-Quat Between(Quat from, Quat to, float share) {
-    return glm::slerp(from, to, share);
-}
-
 /// A reader and a writer of the y of a vector that `get` and `set` reach.
 auto ReadY(Vec3 (SceneObject::*get)() const) {
     return [get](const SceneObject& object) { return (object.*get)().y; };
@@ -88,27 +84,14 @@ Tween Tween::Move(SceneObject& object, Vec3 position, float seconds) {
     return Towards(object, &SceneObject::Position, &SceneObject::SetPosition, position, seconds);
 }
 
-Tween Tween::LocalMove(SceneObject& object, Vec3 localPosition, float seconds) {
-    return Towards(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, localPosition, seconds);
-}
-
 Tween Tween::Scale(SceneObject& object, Vec3 localScale, float seconds) {
     const auto set = [](SceneObject& scaled, Vec3 scale) { scaled.SetLocalScale(scale); };
     return Towards(object, &SceneObject::LocalScale, set, localScale, seconds);
 }
 
-Tween Tween::Rotate(SceneObject& object, Quat localRotation, float seconds) {
-    return Towards(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, localRotation, seconds);
-}
-
 Tween Tween::MoveY(SceneObject& object, float y, float seconds) {
     constexpr auto kGet = &SceneObject::Position;
     return Towards(object, ReadY(kGet), WriteY(kGet, &SceneObject::SetPosition), y, seconds);
-}
-
-Tween Tween::LocalMoveY(SceneObject& object, float y, float seconds) {
-    constexpr auto kGet = &SceneObject::LocalPosition;
-    return Towards(object, ReadY(kGet), WriteY(kGet, &SceneObject::SetLocalPosition), y, seconds);
 }
 
 Tween Tween::ScaleY(SceneObject& object, float y, float seconds) {
@@ -136,13 +119,6 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetDelay(float seconds) const {
     return With([&](RunningTween& tween) { tween.delay = seconds; });
-}
-
-Tween Tween::SetLoops(int count, Loop loop) const {
-    return With([&](RunningTween& tween) {
-        tween.loops = count;
-        tween.loop = loop;
-    });
 }
 
 Tween Tween::Unscaled() const {

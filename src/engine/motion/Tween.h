@@ -18,8 +18,6 @@ class SceneObject;
 class Tween {
 public:
     using Action = std::function<void()>;
-    enum class Loop { Restart, Yoyo };
-    static constexpr int kForever = -1;
 
     Tween() = default;
 
@@ -28,12 +26,9 @@ public:
 
     // These belong to the object, and set out from wherever it is when they begin to play.
     static Tween Move(SceneObject& object, Vec3 position, float seconds);
-    static Tween LocalMove(SceneObject& object, Vec3 localPosition, float seconds);
     static Tween Scale(SceneObject& object, Vec3 localScale, float seconds);
-    static Tween Rotate(SceneObject& object, Quat localRotation, float seconds);
     // These leave the other two axes to whoever else drives them.
     static Tween MoveY(SceneObject& object, float y, float seconds);
-    static Tween LocalMoveY(SceneObject& object, float y, float seconds);
     static Tween ScaleY(SceneObject& object, float y, float seconds);
     /// Swells by `amount` of its size and springs back.
     static Tween Punch(SceneObject& object, float amount, float seconds);
@@ -43,8 +38,6 @@ public:
     /// `OutQuad` unless set.
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
-    /// Plays `count` times in all, or `kForever`.
-    Tween SetLoops(int count, Loop loop = Loop::Restart) const;
     /// Counts real time.
     Tween Unscaled() const;
     /// Runs when it arrives, by which time it is no longer active.

@@ -24,7 +24,6 @@ public:
     float Speed() const { return walker_.speed; }
     void SetSpeed(float speed) { walker_.speed = std::max(speed, 0.0F); }
     /// Measured along the path, so never through a wall.
-    float StoppingDistance() const { return walker_.stoppingDistance; }
     void SetStoppingDistance(float distance) { walker_.stoppingDistance = distance; }
     /// The room that it takes among other agents. From walls every agent keeps `NavBody::kRadius`.
     float Radius() const { return walker_.radius; }

@@ -89,11 +89,6 @@ std::vector<RayHit> Physics::SphereCastAll(const Ray& ray, float radius, float m
     return CastShape(SphereShape{radius}, {}, ray, maxDistance, layers);
 }
 
-std::vector<RayHit> Physics::BoxCastAll(const Ray& ray, Vec3 halfSize, Quat rotation, float maxDistance,
-                                        LayerMask layers) {
-    return CastShape(BoxShape{halfSize}, rotation, ray, maxDistance, layers);
-}
-
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     return Overlap(SphereShape{radius}, {center}, layers);
 }

@@ -25,12 +25,10 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layer
 /// Whether a ray from one point to the other hits anything: the test for a line of sight.
 bool IsBlocked(Vec3 from, Vec3 to, LayerMask layers = kRaycastLayers);
 
-// Every hit, nearest first. A sphere or box that touches something from the start hits it at distance 0.
+// Every hit, nearest first. A sphere that touches something from the start hits it at distance 0.
 
 std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers = kRaycastLayers);
 std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask layers = kRaycastLayers);
-std::vector<RayHit> BoxCastAll(const Ray& ray, Vec3 halfSize, Quat rotation, float maxDistance,
-                               LayerMask layers = kRaycastLayers);
 
 // Every collider that a shape touches, in the order they were switched on.
 

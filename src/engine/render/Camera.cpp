@@ -30,17 +30,8 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
     return {view.position + step * nearPlane, Normalized(step)};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screenPoint) const {
-    return ViewportToWorldPoint(screenPoint / Vec3(Screen::Size(), 1));
-}
-
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
-}
-
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewportPoint) const {
-    const Viewpoint view = View();
-    return view.position + view.Through(Vec2(viewportPoint)) * viewportPoint.z;
 }
 
 void Camera::OnCreate() {

@@ -20,9 +20,7 @@ public:
     Viewpoint View() const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screenPoint) const;
-    Vec3 ScreenToWorldPoint(Vec3 screenPoint) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
-    Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;
     Vec3 WorldToViewportPoint(Vec3 point) const { return View().WorldToViewport(point); }
 
 private:

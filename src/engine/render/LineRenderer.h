@@ -5,8 +5,7 @@
 /// A strip through given points, such as a beam.
 class LineRenderer : public RibbonRenderer {
 public:
-    std::vector<Vec3> positions;
-    bool useWorldSpace = true;  ///< Otherwise the positions move with the object.
+    std::vector<Vec3> positions;  ///< In world space.
 
 private:
     void Trace() override;

@@ -16,7 +16,6 @@ public:
         std::function<void(T&)> onTake = [](T&) {};
         std::function<void(T&)> onReturn = [](T&) {};
         std::function<void(T&)> onDiscard = [](T&) {};
-        bool collectionCheck = true;  ///< Whether returning a stored object throws.
         int defaultCapacity = 10;
         int maxSize = 100;  ///< Returns beyond this many are discarded.
     };
@@ -33,8 +32,9 @@ public:
         return item;
     }
 
+    /// Throws if the object is stored already.
     void Release(T& item) {
-        if (rules_.collectionCheck && std::ranges::find(stored_, Ref<T>(item)) != stored_.end()) {
+        if (std::ranges::find(stored_, Ref<T>(item)) != stored_.end()) {
             throw std::logic_error("returned an object that is in its pool already");
         }
         rules_.onReturn(item);

@@ -18,8 +18,6 @@ public:
     Vec2 Pivot() const { return pivot_; }
     /// The pivot's distance from the anchors.
     Vec2 AnchoredPosition() const;
-    /// How much larger it is than the box between its anchors.
-    Vec2 SizeDelta() const { return sizeDelta_; }
     Vec2 Size() const { return size_; }
     float Width() const { return size_.x; }
     float Height() const { return size_.y; }
@@ -30,7 +28,6 @@ public:
     UiRect& SetSizeDelta(Vec2 delta);
     UiRect& SetSize(Vec2 size) { return SetSizeDelta(size - AnchorBox().Size()); }
     UiRect& SetLength(Axis axis, float length);
-    UiRect& SetWidth(float width) { return SetLength(kHorizontal, width); }
     UiRect& SetHeight(float height) { return SetLength(kVertical, height); }
     /// Takes the length that its content needs, unless the parent's layout decides that length.
     void FitLength(Axis axis, float length);

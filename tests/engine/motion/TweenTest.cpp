@@ -54,9 +54,9 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStands) {
     EXPECT_EQ(calls, "real ");
 }
 
-TEST_F(TweenTest, YoyoLoopsComeBackAfterTheDelay) {
-    Tween::LocalMove(object, {10, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(1).SetLoops(2, Tween::Loop::Yoyo);
-    for (const float expected : {0, 0, 5, 10, 5, 0, 0}) {
+TEST_F(TweenTest, AMoveSetsOutAfterTheDelay) {
+    Tween::Move(object, {10, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(1);
+    for (const float expected : {0, 0, 5, 10, 10}) {
         RunFor(0.5F);
         EXPECT_NEAR(object.LocalPosition().x, expected, 0.4F);
     }

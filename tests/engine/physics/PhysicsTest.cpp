@@ -94,17 +94,16 @@ TEST_F(PhysicsTest, OverlapsTakeWhatTheyTouchOrHoldButNotWhatIsMerelyClose) {
     EXPECT_THAT(Physics::OverlapSphere({}, 8, LayerMask::Of({Layers::kUI})), IsEmpty());
 }
 
-TEST_F(PhysicsTest, ShapeCastsHitWhatTheyGrazeOrStartIn) {
+TEST_F(PhysicsTest, ASphereCastHitsWhatItGrazesOrStartsIn) {
     Place<SphereCollider>("grazed", {10, 0, 1.9F}, 1.0F);
     Place<SphereCollider>("passed", {14, 0, 2.1F}, 1.0F);
     Place<BoxCollider>("ahead", {6, 0, 0}, Vec3(2));
     Place<BoxCollider>("start", {}, Vec3(1));
 
-    for (const auto& hits : {Physics::SphereCastAll(kAlongX, 1, 20), Physics::BoxCastAll(kAlongX, Vec3(1), {}, 20)}) {
-        ASSERT_THAT(Names(hits), ElementsAre("start", "ahead", "grazed"));
-        EXPECT_EQ(hits[0].distance, 0);
-        EXPECT_NEAR(hits[1].distance, 4, 0.02F);
-    }
+    const auto hits = Physics::SphereCastAll(kAlongX, 1, 20);
+    ASSERT_THAT(Names(hits), ElementsAre("start", "ahead", "grazed"));
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_NEAR(hits[1].distance, 4, 0.02F);
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ TEST_F(RendererTest, RaysScreenPointsAndThePictureAgree) {
     EXPECT_THAT(PixelAt(onScreen), Shows(kRed));
     EXPECT_GT(camera.WorldToScreenPoint(point + kRight).x, onScreen.x);
     EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3F);
-    EXPECT_LT(Distance(camera.ScreenToWorldPoint(onScreen), point), 1e-3F);
     EXPECT_LT(camera.WorldToViewportPoint({-10, 50, -30}).z, 0);
 }
 

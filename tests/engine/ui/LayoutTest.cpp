@@ -94,19 +94,17 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAroundAWrappingText) {
     EXPECT_EQ(contrary.GetRect().Width(), 300);
 }
 
-TEST_F(LayoutTest, AGridFillsItsCellsFromTheStartCorner) {
+TEST_F(LayoutTest, AGridFillsItsCellsFromTheUpperLeft) {
     struct Case {
         GridConstraint constraint;
         Axis axis;
-        GridCorner corner;
         Vec2 lastOfFive;
         float height;
     };
     for (const Case& c : {
-             Case{GridConstraint::FixedColumnCount, kHorizontal, GridCorner::UpperLeft, {50, -270}, 320},
-             Case{GridConstraint::FixedColumnCount, kHorizontal, GridCorner::LowerRight, {160, -50}, 320},
-             Case{GridConstraint::FixedRowCount, kVertical, GridCorner::UpperLeft, {270, -50}, 210},
-             Case{GridConstraint::Flexible, kHorizontal, GridCorner::UpperLeft, {160, -160}, 210},
+             Case{GridConstraint::FixedColumnCount, kHorizontal, {50, -270}, 320},
+             Case{GridConstraint::FixedRowCount, kVertical, {270, -50}, 210},
+             Case{GridConstraint::Flexible, kHorizontal, {160, -160}, 210},
          }) {
         auto& grid = Box(*canvas, {320, 0}).Add<GridLayout>();
         grid.spacing = {10, 10};
@@ -114,7 +112,6 @@ TEST_F(LayoutTest, AGridFillsItsCellsFromTheStartCorner) {
         grid.fitHeight = true;
         grid.constraint = c.constraint;
         grid.startAxis = c.axis;
-        grid.startCorner = c.corner;
         for (int i = 0; i < 5; ++i) Box(grid.Object(), {});
         Step();
         EXPECT_THAT(RectOf(grid.Object().Child(4)).AnchoredPosition(), IsAt(c.lastOfFive.x, c.lastOfFive.y));

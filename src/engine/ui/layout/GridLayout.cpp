@@ -20,9 +20,6 @@ Vec2i GridLayout::CellOf(int index) const {
 }
 
 void GridLayout::PlaceInCell(UiRect& child, Vec2i cell) const {
-    const Vec2i mirrored = UsedCells() - 1 - cell;
-    if (startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight) cell.x = mirrored.x;
-    if (startCorner == GridCorner::LowerLeft || startCorner == GridCorner::LowerRight) cell.y = mirrored.y;
     const Vec2 offset = (cellSize + spacing) * Vec2(cell);
     for (const Axis axis : {kHorizontal, kVertical}) {
         PlaceChild(child, axis, StartOffset(axis, ContentLength(axis)) + offset[axis], cellSize[axis]);

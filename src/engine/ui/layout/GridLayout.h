@@ -2,15 +2,13 @@
 
 #include "engine/ui/layout/Layout.h"
 
-enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-/// Children in cells of one size. Cells are counted as (column, row) from the start corner.
+/// Children in cells of one size. Cells are counted as (column, row) from the upper left.
 class GridLayout : public Layout {
 public:
     Vec2 cellSize{100};
     Vec2 spacing{};
-    GridCorner startCorner = GridCorner::UpperLeft;
     Axis startAxis = kHorizontal;  ///< The way that the first cells run.
     GridConstraint constraint = GridConstraint::Flexible;
     int constraintCount = 2;

@@ -73,7 +73,8 @@ void HitTester::Collect(SceneObject& object, const CanvasPlacement& placement, V
 Ref<SceneObject> HitTester::NearestCollider(Vec2 screenPoint) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
-    for (const RayHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), kReach, colliderLayers)) {
+    // Colliders on the ignored layer, and those with no handler on or above them, let the pointer through.
+    for (const RayHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), kReach)) {
         if (NearestHandling<PointerHandler>(hit.Object())) return hit.Object();
     }
     return {};

@@ -11,9 +11,6 @@ struct CanvasPlacement;
 /// Reach it as `Service<HitTester>()`.
 class HitTester {
 public:
-    /// Colliders on other layers, and those with no handler on or above them, let the pointer through.
-    LayerMask colliderLayers = kRaycastLayers;
-
     /// What a press there would land on.
     Ref<SceneObject> Topmost(Vec2 screenPoint);
     /// The object that would handle a press there; empty when nothing would, as on a plain backdrop.
