@@ -1,4 +1,5 @@
 #include "engine/physics/Colliders.h"
+#include "engine/physics/TriggerHandler.h"
 #include "support/GameDataTest.h"
 
 namespace {

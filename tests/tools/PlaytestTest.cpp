@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GuiComponent.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

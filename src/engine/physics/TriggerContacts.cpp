@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriggerHandler.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/World.h"
 

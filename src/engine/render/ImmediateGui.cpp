@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GuiComponent.h"
 #include "engine/render/GuiFont.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/World.h"
@@ -49,15 +50,15 @@ ImGuiContext* CreateContext() {
 
 }  // namespace
 
-void GuiComponent::OnCreate() {
-    Service<ImmediateGui>().Register(*this);
-}
-
 ImmediateGui::ImmediateGui() = default;
 
 ImmediateGui::~ImmediateGui() {
     font_.reset();
     if (context_) ImGui::DestroyContext(context_);
+}
+
+void ImmediateGui::Register(GuiComponent& component) {
+    components_.Add(component);
 }
 
 bool ImmediateGui::Button(GuiRect rect, std::string_view text, const GuiStyle& style) {

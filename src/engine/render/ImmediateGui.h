@@ -5,11 +5,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/RefList.h"
-#include "engine/scene/Component.h"
 
 class DrawList;
+class GuiComponent;
 class GuiFont;
-class ImmediateGui;
 class Sprite;
 struct ImGuiContext;
 
@@ -27,16 +26,6 @@ struct GuiStyle {
     Align align = Align::UpperLeft;  ///< Of a label; a button's text is centred.
 };
 
-/// A component that draws in immediate mode, over everything else. Whoever overrides `OnCreate` must call this one.
-class GuiComponent : public Component {
-public:
-    /// Once a frame from `OnStart` on, whether or not the frame is drawn.
-    virtual void OnGui(ImmediateGui& gui) = 0;
-
-protected:
-    void OnCreate() override;
-};
-
 /// Buttons and labels for developers' panels, through Dear ImGui. It costs nothing until a `GuiComponent` is active.
 class ImmediateGui {
 public:
@@ -51,7 +40,7 @@ public:
     void DrawSprite(GuiRect rect, const Sprite& sprite);
 
     // For the engine.
-    void Register(GuiComponent& component) { components_.Add(component); }
+    void Register(GuiComponent& component);
     /// Runs every `OnGui`. The pointer is in screen pixels, from the bottom left.
     void Update(Vec2 pointer, bool held);
     /// Whether a button lies under that screen point, so that a press there should go no further.

@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
+#include "engine/render/ImmediateGui.h"
 
 void FpsText::OnStart() {
     timeRemaining = updateInterval;

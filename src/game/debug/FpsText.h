@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ImmediateGui.h"
+#include "engine/render/GuiComponent.h"
 
 /// Shows the mean of the frames' rates over about a second, near the lower right corner.
 class FpsText : public GuiComponent {

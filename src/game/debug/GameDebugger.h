@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/GuiComponent.h"
 #include "engine/render/ImmediateGui.h"
 
 enum class DebugLanguage { Chinese, English };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/host/Display.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/ui/Input.h"
 #include "game/flow/GameConfig.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/ImmediateGui.h"
+#include "engine/render/GuiComponent.h"
+
+class Sprite;
 
 /// A large drawn cursor in place of the system's, so that a recording of a video build shows the presses.
 class MouseController : public GuiComponent {

@@ -1,6 +1,7 @@
 #include "game/floor/DoorEntity_Trigger.h"
 
 #include "engine/motion/FeedbackPlayer.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "game/floor/DownstairTrigger.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/floor/FloorEntity_New.h"

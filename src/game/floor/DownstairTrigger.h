@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerHandler.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 #include "game/data/Enums.h"
 

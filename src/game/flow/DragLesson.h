@@ -17,6 +17,14 @@ public:
     bool SetUp() const;
 
 protected:
+    // Where the first match's fixed recruits land.
+    static constexpr int kFirstShieldSlot = 10;
+    static constexpr int kAssaultSlot = 5;
+    static constexpr int kSecondShieldSlot = 11;
+
+    static constexpr int kBesideAssaultSlot = 6;
+    static constexpr int kMergedLevel = 2;
+
     DragLesson(int fromSlot, int toSlot, int watchedSlot) : from(fromSlot), to(toSlot), watched_(watchedSlot) {}
 
     /// Empty for an empty slot.
@@ -33,30 +41,4 @@ private:
     void Refill() const;
 
     int watched_;
-};
-
-/// Two shields become one card of the second level.
-class MergeLesson final : public DragLesson {
-public:
-    MergeLesson();
-    bool IsLearnt() const override;
-
-private:
-    bool IsInPlace() const override;
-    bool CanStandIn(const NodeEntity& card) const override;
-    bool IsPossible() const override;
-};
-
-/// The merged card joins another of its kind.
-class BondLesson final : public DragLesson {
-public:
-    BondLesson();
-    bool IsLearnt() const override;
-
-private:
-    bool IsInPlace() const override { return CardIn(from) == merged_; }
-    bool CanStandIn(const NodeEntity& card) const override;
-    bool IsPossible() const override;
-
-    Ref<NodeEntity> merged_;
 };

@@ -1,9 +1,10 @@
 // What the tutorials say and ask for, in order.
 
 #include "game/data/GameData.h"
-#include "game/flow/DragLesson.h"
+#include "game/flow/BondLesson.h"
 #include "game/flow/GuideCues.h"
 #include "game/flow/GuideManager.h"
+#include "game/flow/MergeLesson.h"
 
 using namespace GuideCues;
 using enum GuideAnalyticsType;

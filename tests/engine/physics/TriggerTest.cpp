@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/TriggerHandler.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

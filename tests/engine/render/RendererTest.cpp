@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/host/OffscreenContext.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GuiComponent.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"

@@ -41,13 +41,6 @@ std::size_t Mixed(Numbers... numbers) {
 
 }  // namespace
 
-std::string MatchReport::ToJson() const {
-    return Formatted(R"({{"match":{},"result":"{}","building":{},"floors":{},"rooms":{},)"
-                     R"("game_seconds":{:.1f},"cpu_seconds":{:.3f},"rss_mb":{:.1f},"standing":{},"tally":{}}})",
-                     match, result, building, floors, rooms, gameSeconds, cpuSeconds, rssMegabytes, standing.ToJson(),
-                     tally.ToJson());
-}
-
 std::optional<MatchReport> MatchWatch::Look() {
     if (!match_ && GameManager::IsInitialized()) Begin(GameManager::Instance());
     if (match_) CountRooms();

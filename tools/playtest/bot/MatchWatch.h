@@ -5,26 +5,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "playtest/bot/MatchReport.h"
 #include "playtest/bot/RaidTally.h"
 #include "playtest/bot/Standing.h"
 
 class GameManager;
-
-struct MatchReport {
-    int match = 0;  ///< Counted from 1 in this run.
-    std::string result;
-    int building = 0;  ///< The enemy's row.
-    int floors = 0;    ///< Cleared, as are the rooms.
-    int rooms = 0;
-    double gameSeconds = 0;
-    double cpuSeconds = 0;
-    double rssMegabytes = 0;
-    Standing standing;  ///< As the match began.
-    RaidTally tally;
-
-    /// On one line.
-    std::string ToJson() const;
-};
 
 /// Follows the matches of a run, and notices whether the game is getting anywhere.
 class MatchWatch {

@@ -4,9 +4,6 @@
 
 #include "engine/core/NumberText.h"
 
-TableFault::TableFault(std::string table, std::size_t row, std::string_view column, std::string_view reason)
-    : std::runtime_error(std::string(reason)), table(std::move(table)), row(row), column(column) {}
-
 void RowCheck::Fail(std::string_view column, std::string_view reason) const {
     throw TableFault(table_, row_, column, reason);
 }

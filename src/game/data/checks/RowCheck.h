@@ -5,16 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/checks/TableFault.h"
 #include "game/data/tables/Table.h"
-
-/// A broken rule and the cell that breaks it; `what()` is the reason.
-struct TableFault : std::runtime_error {
-    TableFault(std::string table, std::size_t row, std::string_view column, std::string_view reason);
-
-    std::string table;
-    std::size_t row;  ///< Index into the table's rows; their count for a row that is missing.
-    std::string column;
-};
 
 /// States rules about one row. The first that does not hold is thrown as a `TableFault`.
 class RowCheck {

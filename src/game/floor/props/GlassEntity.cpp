@@ -1,6 +1,7 @@
 #include "game/floor/props/GlassEntity.h"
 
 #include "engine/motion/FeedbackPlayer.h"
+#include "engine/physics/Collider.h"
 #include "game/data/TagLayer.h"
 
 void GlassEntity::OnTriggerEntered(Collider& other) {

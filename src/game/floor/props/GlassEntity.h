@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerHandler.h"
+#include "engine/scene/Component.h"
 
 class FeedbackPlayer;
 

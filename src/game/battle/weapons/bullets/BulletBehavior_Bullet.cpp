@@ -1,6 +1,7 @@
 #include "game/battle/weapons/bullets/BulletBehavior_Bullet.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/data/TagLayer.h"
 #include "game/floor/props/FurnitureEntity.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerHandler.h"
 #include "game/battle/weapons/bullets/BulletBehavior_Base.h"
 
 /// Flies straight until it hits something or its range is spent. It hurts whoever is in the way.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerHandler.h"
+#include "engine/scene/Component.h"
 #include "game/battle/weapons/bullets/BulletBehavior_Base.h"
 
 /// Drifts level towards where the target stood, and delivers its packet at every contact on the way.
