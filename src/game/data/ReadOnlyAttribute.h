@@ -1,4 +1,4 @@
 #pragma once
 
-/// Marks a field that tools show but do not let anybody edit. It means nothing to the running game.
+/// Marks a field as one to be read, never set, from outside. It changes nothing in the running game.
 struct ReadOnlyAttribute {};

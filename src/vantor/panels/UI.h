@@ -41,7 +41,7 @@ public:
     static Vec3 WorldPosConvertToScreenPos(Vec3 worldPosition);
     /// Pairs the canvas with its camera for as long as a `Symbol_UsingUICamera` is enabled.
     static void RefreshCanvasRenderMode();
-    /// The engine draws every canvas over the one main camera, so there is no camera stack to join.
+    /// Does nothing: the engine draws every canvas over the one main camera.
     static void AddToBaseCamera() {}
 
 private:
