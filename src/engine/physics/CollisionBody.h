@@ -32,12 +32,13 @@ public:
     std::optional<Impact> CastRay(Vec3 from, Vec3 to) const;
     /// Moves this convex body by `travel` against `other`. Bodies that overlap from the start meet at once.
     std::optional<Impact> Sweep(Vec3 travel, CollisionBody& other);
-    bool Overlaps(CollisionBody& other);
 
     /// The mesh itself, or the turned box around a convex shape.
     std::vector<Triangle> Outline() const;
 
 private:
+    bool Overlaps(CollisionBody& other);
+
     struct TriangleTree {
         explicit TriangleTree(const MeshShape& mesh);
 

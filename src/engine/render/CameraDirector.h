@@ -8,7 +8,6 @@ class VirtualCamera;
 class CameraDirector : public Component {
 public:
     Ref<VirtualCamera> Live() const { return live_; }
-    bool IsBlending() const { return blendLeft_ > 0; }
 
     /// Width over height of the screen that the views were framed for. On a narrower one the lens opens, so that
     /// nothing is lost at the sides.
@@ -25,6 +24,7 @@ private:
         float fieldOfView;
     };
 
+    bool IsBlending() const { return blendLeft_ > 0; }
     void Direct();
     void SwitchTo(VirtualCamera& camera);
     Shot Blended(const Shot& goal) const;

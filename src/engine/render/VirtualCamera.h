@@ -12,7 +12,6 @@ public:
     int Priority() const { return priority_; }
     /// The highest is shown; among equals, the one that was raised or enabled last.
     void SetPriority(int priority);
-    bool Outranks(const VirtualCamera& other) const;
 
     /// The enabled camera that outranks all others.
     static Ref<VirtualCamera> Best();
@@ -25,6 +24,8 @@ protected:
     void OnDisable() override;
 
 private:
+    bool Outranks(const VirtualCamera& other) const;
+
     int priority_;
     std::uint64_t raisedAt_ = 0;
 };

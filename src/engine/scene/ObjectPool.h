@@ -22,8 +22,6 @@ public:
 
     explicit ObjectPool(Rules rules) : rules_(std::move(rules)) { stored_.reserve(rules_.defaultCapacity); }
 
-    int StoredCount() const { return static_cast<int>(stored_.size()); }
-
     /// The one returned last, or a new one.
     T& Get() {
         std::erase(stored_, nullptr);
@@ -52,6 +50,8 @@ public:
     }
 
 private:
+    int StoredCount() const { return static_cast<int>(stored_.size()); }
+
     T& TakeStored() {
         T& item = *stored_.back();
         stored_.pop_back();
