@@ -61,8 +61,7 @@ void TriggerContacts::Sweep(ColliderProxy& trigger) {
     const LayerMask layers = limits_[trigger.collider.Object().Layer()];
     const auto candidates = colliders_.Within(body.SweptVolume(-trigger.travel), layers);
 
-    const Stopwatch::Lap lap(libraryTime_);
-    body.MoveTo(end - trigger.travel);
+    MoveBody(body, end - trigger.travel);
     for (ColliderProxy* other : candidates) {
         if (!Concerns(trigger, *other)) continue;
         const std::optional<float> fraction = Meet(trigger, *other);
@@ -70,7 +69,12 @@ void TriggerContacts::Sweep(ColliderProxy& trigger) {
         Note(*fraction, trigger, *other);
         if (other->collider.IsTrigger()) Note(*fraction, *other, trigger);
     }
-    body.MoveTo(end);
+    MoveBody(body, end);
+}
+
+void TriggerContacts::MoveBody(CollisionBody& body, Vec3 position) const {
+    const Stopwatch::Lap lap(libraryTime_);
+    body.MoveTo(position);
 }
 
 /// How far into its travel the trigger touches the other. Two bodies at rest are as they were, without a test.
@@ -79,6 +83,7 @@ std::optional<float> TriggerContacts::Meet(ColliderProxy& trigger, ColliderProxy
         const bool touching = std::ranges::binary_search(touching_, Pair(trigger.serial, other.serial));
         return touching ? std::optional(0.0F) : std::nullopt;
     }
+    const Stopwatch::Lap lap(libraryTime_);
     const std::optional<Impact> impact = trigger.body->Sweep(trigger.travel, *other.body);
     return impact ? std::optional(impact->fraction) : std::nullopt;
 }

@@ -37,6 +37,7 @@ private:
     void Step();
     void MeasureTravel();
     void Sweep(ColliderProxy& trigger);
+    void MoveBody(CollisionBody& body, Vec3 position) const;
     std::optional<float> Meet(ColliderProxy& trigger, ColliderProxy& other) const;
     bool Concerns(const ColliderProxy& trigger, const ColliderProxy& other) const;
     void Note(float fraction, const ColliderProxy& trigger, const ColliderProxy& other);

@@ -40,10 +40,13 @@ void CameraControl::OnStart() {
 }
 
 void CameraControl::OnUpdate() {
-    const bool isTouching = Service<Input>().PointerHeld();
+    const Input& input = Service<Input>();
+    const bool isTouching = input.PointerHeld();
     if (!isTouching) isDragging = false;  // Wherever it was let go.
     // A mouse is over the HUD by hovering there, which its wheel heeds; a finger only while it touches the glass.
-    const bool isOverHud = Vantor::Tools::IsPointerOverUIObject();
+    // The canvases are asked only when that matters, since asking them costs as much as a fight's own rules.
+    const bool matters = isTouching || input.Wheel() != 0;
+    const bool isOverHud = matters && Vantor::Tools::IsPointerOverUIObject();
     if (isOverHud && isTouching) return;
 
     if (isAutoMove) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Stopwatch.h"
 
 namespace {
 
@@ -79,6 +82,25 @@ TEST(Math, RotationsAreLeftHandedAndRoundTrip) {
 TEST(Math, HalvesRoundToEven) {
     EXPECT_THAT((std::array{RoundToInt(0.5F), RoundToInt(1.5F), RoundToInt(2.5F), RoundToInt(-2.5F)}),
                 testing::ElementsAre(0, 2, 2, -2));
+}
+
+TEST(Stopwatch, AddsUpTheRealTimeOfItsLapsOnlyWhileOn) {
+    using namespace std::chrono_literals;
+    Stopwatch watch;
+    {
+        const Stopwatch::Lap lap(watch);
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(watch.TotalSeconds(), 0);
+    watch.enabled = true;
+    for (int i = 0; i < 2; ++i) {
+        const Stopwatch::Lap lap(watch);
+        std::this_thread::sleep_for(30ms);
+    }
+    std::this_thread::sleep_for(30ms);
+    // A busy machine may lengthen a sleep, never shorten it.
+    EXPECT_GE(watch.TotalSeconds(), 0.059);
+    EXPECT_LT(watch.TotalSeconds(), 0.2);
 }
 
 TEST(NumberText, WritesAndReads) {
