@@ -8,7 +8,7 @@ enum class ParticleStop { StopEmitting, StopEmittingAndClear };
 
 /// Emits and draws particles, in game time. What is asked of one is asked of the systems below it too.
 /// Deactivation stops and clears it.
-class ParticleSystem : public Drawable {
+class ParticleSystem final : public Drawable {
 public:
     static constexpr FramePhase kPhase = FramePhase::Particles;
 

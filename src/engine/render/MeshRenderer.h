@@ -8,7 +8,7 @@
 #include "engine/render/PropertyBlock.h"
 
 /// Shows a mesh at its object's place.
-class MeshRenderer : public Drawable {
+class MeshRenderer final : public Drawable {
 public:
     MeshPtr mesh;
     MaterialPtr sharedMaterial;  ///< None shows the mesh as it was painted.

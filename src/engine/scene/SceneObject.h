@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -117,7 +119,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = As<T>(component.get())) return found;
         }
         return {};
     }
@@ -149,7 +151,7 @@ public:
     template <class T, class Visit>
     void ForEach(Visit&& visit) const {
         for (std::size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert): visits may add more
-            if (auto* found = dynamic_cast<T*>(components_[i].get())) visit(*found);
+            if (auto* found = As<T>(components_[i].get())) visit(*found);
         }
     }
 
@@ -161,6 +163,17 @@ public:
     }
 
 private:
+    /// A class that nothing derives from is told by its type alone, at a fraction of what a cast costs: the
+    /// renderers and particles of a unit are searched in every frame of a hit.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     friend class Component;
     friend class Template;
     friend class World;
