@@ -13,8 +13,19 @@ Quat AngleAxis(float degrees, Vec3 axis) {
     return glm::angleAxis(Radians(degrees), Normalized(axis));
 }
 
+namespace {
+
+/// A turn about a unit axis, from half its angle in radians. Animated parts take three of these in every frame.
+Quat HalfTurn(float halfRadians, Vec3 unitAxis) {
+    const Vec3 sine = unitAxis * std::sin(halfRadians);
+    return {std::cos(halfRadians), sine.x, sine.y, sine.z};
+}
+
+}  // namespace
+
 Quat Euler(Vec3 degrees) {
-    return Yaw(degrees.y) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    const auto half = [&](int axis) { return Radians(degrees[axis]) * 0.5F; };
+    return HalfTurn(half(1), kUp) * HalfTurn(half(0), kRight) * HalfTurn(half(2), kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {
