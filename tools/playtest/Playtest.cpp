@@ -5,6 +5,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/scene/World.h"
 #include "engine/store/TemporaryFolder.h"
+#include "playtest/Lineup.h"
 #include "playtest/PlaytestFailure.h"
 
 namespace {
@@ -32,6 +33,7 @@ private:
 void Play(const GameOptions& options, Driver& driver, const std::function<void(Driver&)>& player) {
     World world;
     WallClock::Simulate(kStartDate);
+    RegisterLineup();
     AssembleGame(options);
     driver.Step();
     player(driver);

@@ -2,11 +2,13 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/host/Screenshot.h"
+#include "engine/ui/Text.h"
 #include "game/camera/CameraController_New.h"
 #include "game/floor/FloorEntity_New.h"
 #include "game/floor/RoomEntity.h"
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/tutorial/View_TutorialPage.h"
 #include "vantor/pages/UIManager.h"
 
 namespace {
@@ -14,7 +16,10 @@ namespace {
 constexpr float kSettleSeconds = 0.3F;
 /// A fight is shown once it is under way.
 constexpr float kFightSettleSeconds = 1.5F;
+/// A popup's last part pops in about a second after it opens.
+constexpr float kPopupSettleSeconds = 2;
 constexpr std::string_view kFight = "Fight";
+constexpr std::string_view kPopup = "Popup";
 
 std::string StageOfRaid() {
     if (GameManager::Instance().CurrentPhase() != GamePhase::Battle) return "Prepare";
@@ -23,16 +28,32 @@ std::string StageOfRaid() {
     return Formatted("{}{}", room.State == RoomState::Activing ? kFight : "After", room.Type);
 }
 
-/// The pages that show and, in a raid, its stage.
-std::string NameOfScreen() {
+/// What the tutorial says, which changes with each of its steps.
+std::string WordsOfTutorial() {
+    const Ref<View_TutorialPage> tutorial = Vantor::UIManager::GetPage<View_TutorialPage>();
+    if (!tutorial || !tutorial->Object().IsActive()) return "";
+    if (tutorial->m_guideDialogue->IsActive()) return tutorial->m_txtGuideDialogue->GetText();
+    return tutorial->m_guideTxtLine->IsActive() ? tutorial->m_txtGuideLine->GetText() : "";
+}
+
+float SettleSecondsOf(std::string_view screen) {
+    if (screen.find(kPopup) != std::string_view::npos) return kPopupSettleSeconds;
+    return screen.find(kFight) != std::string_view::npos ? kFightSettleSeconds : kSettleSeconds;
+}
+
+}  // namespace
+
+/// The pages that show, in a raid its stage, and in a tutorial the number of its step.
+std::string ScreenAlbum::NameOfScreen() {
     std::string name = GameManager::IsInitialized() ? "-" + StageOfRaid() : "";
     for (const SceneObject& page : Vantor::UIManager::Instance().Object().Children()) {
         if (page.IsActive() && page.Get<Vantor::UI_Page>()) name += "-" + page.Name();
     }
-    return name;
+    const std::string words = WordsOfTutorial();
+    if (words.empty()) return name;
+    const auto [step, isNew] = tutorialSteps_.try_emplace(words, tutorialSteps_.size() + 1);
+    return name + Formatted("{}", step->second);
 }
-
-}  // namespace
 
 ScreenAlbum::ScreenAlbum(std::filesystem::path folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
@@ -41,7 +62,6 @@ ScreenAlbum::ScreenAlbum(std::filesystem::path folder) : folder_(std::move(folde
 void ScreenAlbum::Look() {
     const std::string screen = NameOfScreen();
     shownSeconds_ = std::exchange(screen_, screen) == screen ? shownSeconds_ + Time::RealDelta() : 0;
-    const bool isFight = screen.find(kFight) != std::string::npos;
-    if (shownSeconds_ < (isFight ? kFightSettleSeconds : kSettleSeconds) || !kept_.insert(screen).second) return;
+    if (shownSeconds_ < SettleSecondsOf(screen) || !kept_.insert(screen).second) return;
     Screenshot::Save(folder_ / Formatted("{:02}{}.png", kept_.size(), screen));
 }

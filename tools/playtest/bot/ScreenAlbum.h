@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -13,7 +14,10 @@ public:
     void Look();
 
 private:
+    std::string NameOfScreen();
+
     std::filesystem::path folder_;
+    std::map<std::string, std::size_t> tutorialSteps_;  ///< By what the step says.
     std::set<std::string> kept_;
     std::string screen_;
     float shownSeconds_ = 0;
