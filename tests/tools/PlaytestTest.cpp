@@ -101,12 +101,18 @@ TEST_F(ScriptTest, ThingsInTheWorldAreHeldAndDragged) {
     SceneObject::Create("Camera").Add<Camera>();
     SceneObject& box = SceneObject::Create("Crate").SetPosition({-2, 0, 20});
     box.Add<BoxCollider>(Vec3(1), Vec3(0, -3, 0));
-    const Crate& crate = box.Add<Crate>();
+    Crate& crate = box.Add<Crate>();
     SceneObject& bin = AddButton("Bin", "Throw away", {0, 480});
 
     Run("hold Crate 2");
     EXPECT_NEAR(crate.heldFor, 2, kFrame / 2);
     Run("drag Crate \"Throw away\"");
+    EXPECT_EQ(crate.droppedOn, Ref(bin));
+
+    crate.droppedOn = nullptr;
+    Run("press Crate\nmove Bin");
+    EXPECT_FALSE(crate.droppedOn);
+    Run("release");
     EXPECT_EQ(crate.droppedOn, Ref(bin));
 }
 
@@ -143,7 +149,7 @@ TEST_F(ScriptTest, UntilWaitsForItsTargetButNotForEver) {
 TEST_F(ScriptTest, AFaultyLineIsNamedBeforeAnythingRuns) {
     AddButton("Start", "Go");
     for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap", "tap \"Go", "tap 2,0.5",
-                                   "hold Start", "drag Start", "type", "shot", "dump all"}) {
+                                   "hold Start", "drag Start", "press", "release 1", "type", "shot", "dump all"}) {
         EXPECT_THAT([&] { Run("tap Start\n" + line); }, ThrowsMessage<UsageError>(HasSubstr("line 2 (" + line + ")")));
     }
     EXPECT_TRUE(clicked.empty());

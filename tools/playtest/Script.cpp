@@ -16,6 +16,9 @@ const char* const Script::kHelp = R"(A script has a command a line:
   tap TARGET
   hold TARGET SECONDS
   drag TARGET TARGET
+  press TARGET          a drag in pieces, to look at the game in its middle
+  move TARGET
+  release
   type TEXT             \b is the backspace key and \n is enter
   shot FILE             write a PNG of the screen
   dump                  list the visible texts and the pressable objects
@@ -111,6 +114,9 @@ Script::Command Script::Parse(const std::string& line) {
         const auto [from, to] = SplitOffFirstWord(rest);
         return Calling(&Driver::Drag, Target(from), Target(to));
     }
+    if (verb == "press") return Calling(&Driver::Press, Target(rest));
+    if (verb == "move") return Calling(&Driver::MoveTo, Target(rest));
+    if (line == "release") return Calling(&Driver::Release);
     if (verb == "type") return Calling(&Driver::Type, WithKeys(Required(rest)));
     if (verb == "shot") return Calling(&Driver::Shot, Required(rest));
     if (line == "dump") return [](Driver&, std::ostream& out) { out << Sight::Describe() << std::endl; };

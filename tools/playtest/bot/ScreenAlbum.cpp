@@ -16,10 +16,12 @@ namespace {
 constexpr float kSettleSeconds = 0.3F;
 /// A fight is shown once it is under way.
 constexpr float kFightSettleSeconds = 1.5F;
-/// A popup's last part pops in about a second after it opens.
+/// A popup's last part pops in about a second after it opens; the cheer at an arrest waits for the camera.
 constexpr float kPopupSettleSeconds = 2;
+constexpr float kArrestSettleSeconds = 1.6F;
 constexpr std::string_view kFight = "Fight";
 constexpr std::string_view kPopup = "Popup";
+constexpr std::string_view kArrest = "AfterPresident";
 
 std::string StageOfRaid() {
     if (GameManager::Instance().CurrentPhase() != GamePhase::Battle) return "Prepare";
@@ -38,6 +40,7 @@ std::string WordsOfTutorial() {
 
 float SettleSecondsOf(std::string_view screen) {
     if (screen.find(kPopup) != std::string_view::npos) return kPopupSettleSeconds;
+    if (screen.find(kArrest) != std::string_view::npos) return kArrestSettleSeconds;
     return screen.find(kFight) != std::string_view::npos ? kFightSettleSeconds : kSettleSeconds;
 }
 

@@ -37,12 +37,20 @@ bool SensiblePlayer::IsWaitingForGuidance(float idleSeconds) {
     return GameData::IsFirstMatchTutorial() && idleSeconds < kNewcomersPatience;
 }
 
+/// A person takes in the outcome and its rewards, which have all landed by then, before moving on.
+bool SensiblePlayer::ReadResult() {
+    constexpr float kReadingSeconds = 2.5F;
+    const auto result = Vantor::UIManager::Instance().Object().GetInChildren<ResultPopup>();
+    if (!IsShown(result)) return false;
+    if (!resultShownAt_) resultShownAt_ = Time::RealNow();
+    if (Time::RealNow() - *resultShownAt_ < kReadingSeconds) return false;
+    resultShownAt_.reset();
+    return hand_.Tap(result->m_btnContinue);
+}
+
 bool SensiblePlayer::PlayRaid() {
     const GameManager& match = GameManager::Instance();
-    if (match.IsGameEnd()) {
-        const auto result = Vantor::UIManager::Instance().Object().GetInChildren<ResultPopup>();
-        return result && hand_.Tap(result->m_btnContinue);
-    }
+    if (match.IsGameEnd()) return ReadResult();
     if (match.CurrentRound() == 0) return false;
     return match.CurrentPhase() == GamePhase::Prepare ? PlayBoard(hand_) : ChooseRoom(hand_);
 }

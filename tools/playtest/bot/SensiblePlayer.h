@@ -15,6 +15,8 @@ private:
     bool Act(float idleSeconds);
     static bool IsWaitingForGuidance(float idleSeconds);
     bool PlayRaid();
+    bool ReadResult();
 
     Hand hand_;
+    std::optional<float> resultShownAt_;
 };
