@@ -12,7 +12,10 @@ void BuildLoadingPage(SceneObject& root) {
     PopIn(logo, 0.1F);
     Bob(Picture(logo, "Picture", "Scene/Logo"), 12);
 
+    // Low, with its figure inside: on a broad screen the picture reaches down almost as far as this.
     auto& page = root.Add<View_LoadingPage>();
-    page.m_slider = Bar(root, "Progress", At(Align::kBottom, {0, 130}, {800, 64})).slider;
-    page.m_txtSlider = Label(root, "Percent", "0%", At(Align::kBottom, {0, 56}, {300, 64}), Theme::Type(46));
+    const BarParts bar = Bar(root, "Progress", At(Align::kBottom, {0, 64}, {800, 76}));
+    page.m_slider = bar.slider;
+    page.m_txtSlider = bar.label;
+    page.m_txtSlider->SetText("0%");
 }
