@@ -25,9 +25,17 @@ void Head(MeshBuilder& m) {
     Patch(m.Paint(kTrim), OnHead(180, 32, 1.1F), 0.45F, 0.26F);
 }
 
+/// Spare magazines on the back, so that the commonest soldier is known from behind as well.
+void AmmoPack(MeshBuilder& m) {
+    m.Paint(kGear).Box({0, 1.62F, -0.84F}, {0.86F, 0.74F, 0.42F}, 0.1F);
+    m.Paint(kTrim).Box({0, 1.94F, -0.86F}, {0.92F, 0.2F, 0.48F}, 0.06F);
+    m.Paint(kGunMetal).MirrorX([&] { m.Box({0.24F, 1.48F, -1.1F}, {0.26F, 0.44F, 0.14F}, 0.04F); });
+}
+
 void Body(MeshBuilder& m) {
     Trunk(m, kTrim);
     Vest(m, kTrim);
+    AmmoPack(m);
 }
 
 void Carbine(MeshBuilder& m) {
