@@ -1,5 +1,6 @@
 #include "content/cameras/RaidCameras.h"
 
+#include "content/cameras/BottomAnchor.h"
 #include "content/cameras/ChoiceFraming.h"
 #include "content/cameras/FightFraming.h"
 #include "content/cameras/Lens.h"
@@ -78,8 +79,9 @@ CameraController_New& BuildRaidCameras(SceneObject& parent) {
     controller.roomCamera = AddView(rig, "RoomCamera", target, kChoice);
     controller.roomCamera->Object().Add<ChoiceFraming>();
     controller.prepareCamera = AddView(rig, "PrepareCamera", target, kBoard);
-    controller.prepareCamera->SetPriority(2);    // The first to show.
-    controller.prepareCamera->blendSeconds = 0;  // It comes on behind a black screen.
+    controller.prepareCamera->Object().Add<BottomAnchor>();  // Nothing of interest lies below the board.
+    controller.prepareCamera->SetPriority(2);                // The first to show.
+    controller.prepareCamera->blendSeconds = 0;              // It comes on behind a black screen.
     AddControl(controller, AddCamera(rig));
     return controller;
 }
