@@ -47,7 +47,9 @@ UiNodePresident& AddLeaderSign(SceneObject& root, float height) {
     sign.captureTip = capture;
     sign.fx_Capture =
         AddFeedback(canvas).Activate(capture).Scale(capture, 0.1F, 1, 0.4F, Ease::OutBack).Sound("arrest");
+    // The name goes with it, or it would show through the result page beside the same name.
     sign.fx_Capture->Particles(AddStarBurst(root)).Wait(kCaptureSeconds).Scale(capture, 1, 0, 0.15F, Ease::InBack);
+    sign.fx_Capture->Scale(plate.Object(), 1, 0, 0.15F, Ease::InBack);
     return sign;
 }
 
