@@ -1,5 +1,6 @@
 #include "content/cameras/ChoiceFraming.h"
 
+#include "content/cameras/BottomAnchor.h"
 #include "content/cameras/Lens.h"
 #include "content/cameras/ShotFit.h"
 #include "engine/render/CameraFollow.h"
@@ -61,6 +62,7 @@ void ChoiceFraming::Compose() {
     for (const auto room : floor.CanSelectRooms()) includeIfItFits(room->Position(), -kRoomSlack, kWidestForRooms);
 
     const float distance = std::max(fit.Distance(), Lens::DistanceFor(kNarrowest));
-    follow.aim = fit.Center(distance, focus) - focus;
     follow.offset = Normalized(follow.offset) * distance;
+    // What a tall screen gains goes to the rooms beyond the doors rather than below the squad.
+    follow.aim = fit.Center(distance, focus) - focus + BottomAnchor::LiftOnThisScreen(follow.offset);
 }
