@@ -30,9 +30,9 @@ struct Layout {
 
     Vec3 PlaceOf(int index, int firstRow) const {
         const float middle = static_cast<float>(columns - 1) / 2;
+        const int row = firstRow + index / columns;
         const auto column = static_cast<float>(index % columns);
-        const auto row = static_cast<float>(firstRow + index / columns);
-        return {(column - middle) * kSpacing, 0, row * kRowGap};
+        return {(column - middle) * kSpacing, 0, static_cast<float>(row) * kRowGap};
     }
     Vec2 Size() const {
         return {static_cast<float>(columns + 1) * kSpacing, static_cast<float>(rowsOfASide * 2) * kRowGap};
