@@ -18,8 +18,9 @@ constexpr float kRowGap = 7;
 /// As steep as the board's view, and the raid's sun.
 constexpr float kPitch = 50;
 constexpr Vec3 kSun{-0.4F, -0.8F, 0.45F};
-/// Turned towards the camera, and a little aside so that weapons show their length.
-constexpr float kFacing = 155;
+/// Turned a little aside, so that weapons show their length: towards the camera, or away from it as a squad marches.
+constexpr float kFacingFront = 155;
+constexpr float kFacingBack = 20;
 constexpr Color kFloor = Hex(0xE9DCC4);
 constexpr Color kHaze = Hex(0x26305F);
 
@@ -40,11 +41,11 @@ struct Layout {
 };
 
 /// The squad's soldiers stand nearest the camera, the enemy's behind them.
-void AddSide(SceneObject& scene, const Layout& layout, Faction side) {
+void AddSide(SceneObject& scene, const Layout& layout, Faction side, float facing) {
     const int firstRow = side == Faction::Player ? 0 : layout.rowsOfASide;
     for (int cardId = 1; cardId <= SoldierCount(); ++cardId) {
         SceneObject& stand = scene.AddChild(SoldierName(cardId), layout.PlaceOf(cardId - 1, firstRow));
-        SceneObject& stature = stand.SetLocalRotation(Euler(0, kFacing, 0)).AddChild("Stature");
+        SceneObject& stature = stand.SetLocalRotation(Euler(0, facing, 0)).AddChild("Stature");
         const Figure figure = AddSoldierFigure(stature.SetLocalScale(kStature), cardId);
         for (const auto& renderer : figure.renderers) DyeFor(side, renderer->OwnMaterial());
     }
@@ -75,16 +76,17 @@ void AddCamera(SceneObject& scene, const Layout& layout) {
     camera.lighting.sunDirection = kSun;
 }
 
-void BuildLineup(SceneObject& scene) {
+void BuildLineup(SceneObject& scene, float facing) {
     const Layout layout;
     AddCamera(scene, layout);
     AddFloor(scene, layout);
-    AddSide(scene, layout, Faction::Player);
-    AddSide(scene, layout, Faction::Enemy);
+    AddSide(scene, layout, Faction::Player, facing);
+    AddSide(scene, layout, Faction::Enemy, facing);
 }
 
 }  // namespace
 
 void RegisterLineup() {
-    Scenes::Register({"Lineup", BuildLineup});
+    Scenes::Register({"Lineup", [](SceneObject& scene) { BuildLineup(scene, kFacingFront); }});
+    Scenes::Register({"LineupBack", [](SceneObject& scene) { BuildLineup(scene, kFacingBack); }});
 }
