@@ -3,16 +3,20 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "content/units/Figures.h"
 #include "engine/core/Screen.h"
+#include "engine/motion/Animator.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GuiComponent.h"
 #include "engine/render/ImmediateGui.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "game/data/ConstData.h"
 #include "playtest/PlaytestFailure.h"
 #include "playtest/Script.h"
 #include "support/EngineTest.h"
@@ -167,3 +171,19 @@ TEST(PlaytestTest, ALoggedErrorEndsTheRunWithSeedFrameAndCauseEvenWithTheLogOff)
 }
 
 }  // namespace
+
+TEST(PlaytestTest, TheLineupsStandEverySoldierOnEitherSide) {
+    for (const char* scene : {"Lineup", "LineupBack"}) {
+        int redFigures = 0;
+        const auto look = [&](Driver& driver) {
+            driver.Step();
+            for (const auto figure : FindAll<Animator>()) {
+                const auto renderer = figure->Object().GetInChildren<MeshRenderer>();
+                redFigures += renderer->OwnMaterial().IsKeywordEnabled(ConstData::MaterialKeyWords[1]) ? 1 : 0;
+            }
+            EXPECT_EQ(FindAll<Animator>().size(), 2U * SoldierCount()) << scene;
+        };
+        Playtest({.scene = scene}, Driver::kUsualFrameRate, look);
+        EXPECT_EQ(redFigures, SoldierCount()) << scene;
+    }
+}
