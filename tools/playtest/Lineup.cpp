@@ -64,7 +64,9 @@ void AddFloor(SceneObject& scene, const Layout& layout) {
 /// Frames the rows, whatever the picture's shape.
 void AddCamera(SceneObject& scene, const Layout& layout) {
     const float slope = std::tan(Radians(Lens::kFieldOfView / 2));
-    const Vec2 size = layout.Size() * Vec2(1, std::sin(Radians(kPitch)));
+    // The front row, nearer the camera, looks wider than the middle, the more so when the camera is near.
+    const float nearRowWidening = layout.columns > SoldierCount() / 2 ? 1.25F : 1.05F;
+    const Vec2 size = layout.Size() * Vec2(nearRowWidening, std::sin(Radians(kPitch)));
     const float distance = std::max(size.x / 2 / (slope * Screen::Aspect()), size.y / 2 / slope);
     const Quat facing = Euler(kPitch, 0, 0);
     const Vec3 aim = MiddleOf(layout) + kUp * 2.0F;
