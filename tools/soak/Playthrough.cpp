@@ -6,8 +6,8 @@ namespace {
 
 // The two lengths have no common factor.
 constexpr std::array kFrameRates{60, 10, 24, 15, 144, 30, 12, 20, 90};
-constexpr std::array<Vec2i, 7> kScreenSizes{
-    {{540, 960}, {768, 1024}, {1080, 2520}, {180, 320}, {1170, 2532}, {800, 1280}, {720, 1440}}};
+constexpr std::array<Vec2i, 8> kScreenSizes{
+    {{540, 960}, {768, 1024}, {1080, 2520}, {180, 320}, {1170, 2532}, {800, 1280}, {720, 1440}, {1536, 2048}}};
 
 }  // namespace
 

@@ -60,11 +60,17 @@ std::optional<std::string> SaveStore::ReadOrRecover(const fs::path& folder, cons
         Read(folder / kSaveFile, check);
         return std::nullopt;
     } catch (const DamagedSave& damage) {
-        const bool restored = ReadBackup(folder / kBackupFile, check);
-        const fs::path aside = SaveDatabase::MoveAside(folder / kSaveFile);
-        return fmt::format("Your save was damaged ({}) and has been kept as {}; {}.", damage.what(), aside.string(),
-                           restored ? "the copy from the last good start was restored" : "a new save was started");
+        return SetAside(folder, damage.what(), ReadBackup(folder / kBackupFile, check));
+    } catch (const ForeignSave&) {
+        if (!IsBackupSound(folder / kBackupFile, check)) throw;
+        return SetAside(folder, "it names what the game's data lacks", /*isRestored=*/true);
     }
+}
+
+std::string SaveStore::SetAside(const fs::path& folder, std::string_view damage, bool isRestored) {
+    const fs::path aside = SaveDatabase::MoveAside(folder / kSaveFile);
+    return fmt::format("Your save was damaged ({}) and has been kept as {}; {}.", damage, aside.string(),
+                       isRestored ? "the copy from the last good start was restored" : "a new save was started");
 }
 
 std::optional<std::string> SaveStore::RecoverMissing(const fs::path& folder, const Check& check) {
@@ -83,6 +89,20 @@ bool SaveStore::ReadBackup(const fs::path& backup, const Check& check) {
         } catch (const DamagedSave&) {
             SaveDatabase::MoveAside(backup);
         }
+    }
+    entries_.clear();
+    return false;
+}
+
+/// Reads the copy and leaves it as it is, whatever the check says of it.
+bool SaveStore::IsBackupSound(const fs::path& backup, const Check& check) {
+    try {
+        if (fs::exists(backup)) {
+            Read(backup, check);
+            return true;
+        }
+    } catch (const std::exception&) {
+        // Then the save stays as it is, and the start ends with what was wrong with it.
     }
     entries_.clear();
     return false;

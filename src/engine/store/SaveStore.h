@@ -16,7 +16,8 @@
 class SaveStore {
 public:
     /// Loads whatever the game will load, so that a value of the wrong type shows before the save is trusted.
-    /// It may throw `DamagedSave` itself. Any other exception leaves `Open`, and the save stays as it is.
+    /// It may throw `DamagedSave` itself, or `ForeignSave`, which is damage when the copy from the last good start
+    /// passes. Any other exception leaves `Open`, and the save stays as it is.
     using Check = std::function<void(const SaveStore&)>;
 
     SaveStore();
@@ -57,6 +58,8 @@ private:
     std::optional<std::string> ReadOrRecover(const std::filesystem::path& folder, const Check& check);
     std::optional<std::string> RecoverMissing(const std::filesystem::path& folder, const Check& check);
     bool ReadBackup(const std::filesystem::path& backup, const Check& check);
+    bool IsBackupSound(const std::filesystem::path& backup, const Check& check);
+    static std::string SetAside(const std::filesystem::path& folder, std::string_view damage, bool isRestored);
 
     SaveEntries entries_;
     SaveEntries uncommitted_;

@@ -8,10 +8,19 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Errors.h"
+
 /// The save holds something that the game cannot have written.
 class DamagedSave : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// The save names something that the game's data lacks: it was made with other data, or damaged since its last good
+/// start. The text is for the player, as the start ends with it when the copy from that start is no better.
+class ForeignSave : public FatalError {
+public:
+    using FatalError::FatalError;
 };
 
 /// A saved value between its C++ type and its text on disk.

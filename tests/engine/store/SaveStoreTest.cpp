@@ -154,6 +154,22 @@ TEST_F(SaveStoreTest, ASaveThatTheCheckRefusesStaysAsItIs) {
     EXPECT_EQ(SaveDatabase::Read(folder.Path() / "save.backup.db").at("Gold"), "10");
 }
 
+TEST_F(SaveStoreTest, ASaveThatNamesWhatTheDataLacksIsDamageWhenItsCopyDoesNot) {
+    PlayTwice();
+    const std::string before = ReadFile(file);
+    const auto knowsTen = [](const SaveStore& store) {
+        if (store.Load("Gold", 0) > 10) throw ForeignSave("no such gold");
+    };
+    EXPECT_THAT(Store().Open(folder.Path(), knowsTen), Optional(AllOf(HasSubstr("damaged"), HasSubstr("restored"))));
+    EXPECT_EQ(Gold(), 10);
+    EXPECT_EQ(ReadFile(folder.Path() / "save.db.damaged-1"), before);
+
+    RestartWorld();
+    const auto knowsNone = [](const SaveStore&) { throw ForeignSave("no such gold"); };
+    EXPECT_THAT([&] { Store().Open(folder.Path(), knowsNone); }, IsFatal("no such gold"));
+    EXPECT_EQ(SaveDatabase::Read(file).at("Gold"), "10");
+}
+
 TEST_F(SaveStoreTest, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
     Restart();
     EXPECT_THAT([&] { FolderLock second(folder.Path()); }, IsFatal("Another copy of the game"));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/NumberText.h"
+#include "engine/store/SaveValue.h"
 #include "game/data/BaseData.h"
 #include "game/data/CardIds.h"
 #include "game/data/save/BattleData.h"
@@ -76,7 +77,7 @@ void CheckDeck(const PlayerState& state) {
 template <class Row>
 void RequireRow(const Table<Row>& table, int id, std::string_view kind) {
     if (table.Get(id)) return;
-    throw FatalError(
+    throw ForeignSave(
         Formatted("The save names {} {}, which {}.csv lacks. The save was left as it is: start the game "
                   "with the tables that it was made with, or with another --save-dir.",
                   kind, id, table.name));
