@@ -23,11 +23,20 @@ struct MeshVertex {
     Finish finish;
 };
 
+struct Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
 /// Triangles, as `MeshBuilder` makes them. cross(b - a, c - a) points out of a triangle's front.
 struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
-};
+    /// The same design with fewer sides to its round parts, for when it looks small.
+    /// Null when it would be no coarser; so is `shadow`.
+    MeshPtr distant;
+    /// Coarser still, for the shadow map, which blurs every outline: all round shapes have fewer sides.
+    MeshPtr shadow;
 
-using MeshPtr = std::shared_ptr<const Mesh>;
+    const Mesh& ForDistance() const { return distant ? *distant : *this; }
+    const Mesh& ForShadow() const { return shadow ? *shadow : *this; }
+};

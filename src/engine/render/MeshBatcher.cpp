@@ -8,6 +8,8 @@ namespace {
 constexpr float kSignedByte = 127;
 constexpr float kWashHaze = 0.25F;  // Lifts dark paint, which would otherwise go black in a dim wash.
 const Vec3 kLuminance(0.3F, 0.59F, 0.11F);
+/// A mesh whose bounds span less than this share of the picture's height is drawn from its distant version.
+constexpr float kSmallOnScreen = 0.1F;
 
 Vec4 ToVec4(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -56,6 +58,12 @@ float DrawOrder(const MeshDraw& draw, const Viewpoint& view) {
     return draw.IsOpaque() ? farEnd : -farEnd;
 }
 
+bool LooksSmall(const MeshDraw& draw, const Viewpoint& view) {
+    const float depth = glm::dot(draw.worldBounds.Center() - view.position, view.forward);
+    const float span = glm::length(draw.worldBounds.Size());
+    return depth > view.nearPlane && span < kSmallOnScreen * 2 * view.slope.y * depth;
+}
+
 }  // namespace
 
 void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
@@ -70,9 +78,16 @@ void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
     indices_.clear();
     casterIndices_.clear();
     batches_.clear();
+    const Vec3 eye = queue.View().position;
     for (const Entry& entry : entries_) {
         const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
-        AddTriangles(entry, AddVertices(*entry.draw), queue.View().position, lighting.sunDirection);
+        const Mesh& casterMesh = entry.draw->mesh->ForShadow();
+        if (entry.seenMesh == &casterMesh) {
+            AddMesh(entry, casterMesh, {eye, lighting.sunDirection, entry.isSeen, entry.isCaster});
+        } else {
+            if (entry.isSeen) AddMesh(entry, *entry.seenMesh, {eye, lighting.sunDirection, true, false});
+            if (entry.isCaster) AddMesh(entry, casterMesh, {eye, lighting.sunDirection, false, true});
+        }
         ExtendBatches(*entry.draw, firstIndex);
     }
     casters_ = {nullptr, static_cast<std::uint32_t>(indices_.size()),
@@ -87,7 +102,8 @@ void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
     entries_.clear();
     for (const MeshDraw& draw : queue.Meshes()) {
         const bool isSeen = seen.Touches(draw.worldBounds) && !floors_.Hides(draw.worldBounds);
-        entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View())});
+        const Mesh* seenMesh = LooksSmall(draw, queue.View()) ? &draw.mesh->ForDistance() : draw.mesh;
+        entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View()), seenMesh});
         if (!isSeen) continue;
         visible.Include(draw.worldBounds.min);
         visible.Include(draw.worldBounds.max);
@@ -105,9 +121,13 @@ void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.isSeen && !entry.isCaster; });
 }
 
-std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw) {
+void MeshBatcher::AddMesh(const Entry& entry, const Mesh& mesh, const Passes& passes) {
+    AddTriangles(entry, mesh, AddVertices(*entry.draw, mesh), passes);
+}
+
+std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw, const Mesh& mesh) {
     const auto first = static_cast<std::uint32_t>(vertexCount_);
-    vertexCount_ += draw.mesh->vertices.size();
+    vertexCount_ += mesh.vertices.size();
     if (vertices_.size() < vertexCount_) vertices_.resize(vertexCount_);
 
     const glm::mat3 axes(draw.localToWorld);
@@ -116,7 +136,7 @@ std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw) {
     const MeshVertex* painted = nullptr;  // Neighbours mostly share their paint.
     Paintwork paintwork{};
     Vertex* out = vertices_.data() + first;
-    for (const MeshVertex& vertex : draw.mesh->vertices) {
+    for (const MeshVertex& vertex : mesh.vertices) {
         if (!painted || painted->color != vertex.color || painted->finish != vertex.finish) {
             paintwork = Paintwork::Of(vertex, draw);
             painted = &vertex;
@@ -130,8 +150,8 @@ std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw) {
 }
 
 // The camera gets the triangles that face it, and the shadow map those that face the sun.
-void MeshBatcher::AddTriangles(const Entry& entry, std::uint32_t firstVertex, Vec3 eye, Vec3 sunDirection) {
-    const std::vector<std::uint32_t>& source = entry.draw->mesh->indices;
+void MeshBatcher::AddTriangles(const Entry& entry, const Mesh& mesh, std::uint32_t firstVertex, const Passes& passes) {
+    const std::vector<std::uint32_t>& source = mesh.indices;
     const float handedness = glm::determinant(glm::mat3(entry.draw->localToWorld));
     const bool mayBeHidden = floors_.ReachesBelow(entry.draw->worldBounds);
     for (std::size_t i = 0; i < source.size(); i += 3) {
@@ -140,10 +160,11 @@ void MeshBatcher::AddTriangles(const Entry& entry, std::uint32_t firstVertex, Ve
         const Vec3 b = vertices_[corners[1]].position;
         const Vec3 c = vertices_[corners[2]].position;
         const Vec3 front = glm::cross(b - a, c - a) * handedness;
-        if (entry.isSeen && glm::dot(front, eye - a) > 0 && !(mayBeHidden && floors_.Hides(std::array{a, b, c}))) {
+        if (passes.toCamera && glm::dot(front, passes.eye - a) > 0 &&
+            !(mayBeHidden && floors_.Hides(std::array{a, b, c}))) {
             for (const std::uint32_t corner : corners) indices_.push_back(corner);
         }
-        if (entry.isCaster && glm::dot(front, sunDirection) < 0) {
+        if (passes.toShadow && glm::dot(front, passes.sunDirection) < 0) {
             for (const std::uint32_t corner : corners) casterIndices_.push_back(corner);
         }
     }

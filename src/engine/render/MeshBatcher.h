@@ -43,11 +43,21 @@ private:
         bool isSeen;
         bool isCaster;
         float order;
+        const Mesh* seenMesh;  ///< The distant version when the mesh looks small.
+    };
+
+    /// Which of a mesh's triangles go where.
+    struct Passes {
+        Vec3 eye;
+        Vec3 sunDirection;
+        bool toCamera;
+        bool toShadow;
     };
 
     void Cull(const RenderQueue& queue, const Lighting& lighting);
-    std::uint32_t AddVertices(const MeshDraw& draw);
-    void AddTriangles(const Entry& entry, std::uint32_t firstVertex, Vec3 eye, Vec3 sunDirection);
+    void AddMesh(const Entry& entry, const Mesh& mesh, const Passes& passes);
+    std::uint32_t AddVertices(const MeshDraw& draw, const Mesh& mesh);
+    void AddTriangles(const Entry& entry, const Mesh& mesh, std::uint32_t firstVertex, const Passes& passes);
     void ExtendBatches(const MeshDraw& draw, std::uint32_t firstIndex);
 
     FloorCover floors_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/gtc/constants.hpp>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +14,19 @@ namespace {
 constexpr float kCreaseDegrees = 50;
 constexpr float kNoCrease = 89;
 constexpr int kTubeSides = 6;
+/// A coarse round shape has a side for about every so many units of its girth, and never fewer than 4,
+constexpr float kCoarseSideLength = 0.6F;
+constexpr int kCoarseFewestSides = 4;
+/// nor more than this share of the sides that it has when fine.
+constexpr float kCoarseShare = 0.67F;
+/// A distant ball keeps this many sides, so that a small pad still looks round, and a distant lens, cuff or
+/// other shape with flat ends or creases, whose outline shows sharply, keeps more.
+constexpr int kDistantFewestSides = 6;
+constexpr int kDistantCrispFewestSides = 8;
+/// A ball in the shadow map smaller than this is a double pyramid, as its shadow is but a few texels wide.
+constexpr float kCoarseTinyRadius = 0.3F;
+/// A box in the shadow map has square edges unless their bevel is wider than this.
+constexpr float kCoarseSmallestBevel = 0.15F;
 
 /// Appends the points of an arc about `centre`; 0 degrees points outward and 90 up.
 void AddArc(std::vector<Vec2>& profile, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
@@ -22,6 +36,12 @@ void AddArc(std::vector<Vec2>& profile, Vec2 centre, float radius, float fromDeg
         const float outward = std::abs(std::cos(angle)) < kOnAxis ? 0 : std::cos(angle);
         profile.push_back(centre + radius * Vec2(outward, std::sin(angle)));
     }
+}
+
+float Widest(std::span<const Vec2> profile) {
+    float widest = 0;
+    for (const Vec2& point : profile) widest = std::max(widest, std::abs(point.x));
+    return widest;
 }
 
 int QuarterSteps(int sides) {
@@ -107,7 +127,8 @@ MeshBuilder& MeshBuilder::Faceted(bool faceted) {
 }
 
 MeshBuilder& MeshBuilder::Box(const Placement& at, Vec3 size, float bevel) {
-    return bevel > 0 ? Add(at, Shapes::BevelledBox(size, bevel)) : Taper(at, size, {size.x, size.z});
+    const bool isBevelled = bevel > 0 && (detail_ != Detail::Shadow || bevel * ScaleOf(at) > kCoarseSmallestBevel);
+    return isBevelled ? Add(at, Shapes::BevelledBox(size, bevel)) : Taper(at, size, {size.x, size.z});
 }
 
 MeshBuilder& MeshBuilder::Taper(const Placement& at, Vec3 size, Vec2 topSize) {
@@ -136,7 +157,8 @@ MeshBuilder& MeshBuilder::Cylinder(const Placement& at, float radius, float heig
 
 MeshBuilder& MeshBuilder::Cone(const Placement& at, float radius, float height, float topRadius) {
     const float y = height / 2;
-    return Spin(at, std::array<Vec2, 4>{{{0, -y}, {radius, -y}, {topRadius, y}, {0, y}}}, 0);
+    const std::array<Vec2, 4> profile{{{0, -y}, {radius, -y}, {topRadius, y}, {0, y}}};
+    return Spin(at, profile, 0, CrispSidesFor(at, std::max(radius, topRadius)));
 }
 
 MeshBuilder& MeshBuilder::Sphere(const Placement& at, float radius) {
@@ -144,31 +166,35 @@ MeshBuilder& MeshBuilder::Sphere(const Placement& at, float radius) {
 }
 
 MeshBuilder& MeshBuilder::Dome(const Placement& at, float radius) {
+    const int sides = SidesFor(at, radius, brush_.sides);
     std::vector<Vec2> profile{{0, 0}};
-    AddArc(profile, {0, 0}, radius, 0, 90, QuarterSteps(brush_.sides));
-    return Spin(at, profile, kNoCrease);
+    AddArc(profile, {0, 0}, radius, 0, 90, QuarterStepsFor(at, radius, sides));
+    return Spin(at, profile, kNoCrease, sides);
 }
 
 MeshBuilder& MeshBuilder::Capsule(const Placement& at, float radius, float height) {
+    const int sides = SidesFor(at, radius, brush_.sides);
     const float y = std::max(0.0F, height / 2 - radius);
     std::vector<Vec2> profile;
-    AddArc(profile, {0, -y}, radius, -90, 0, QuarterSteps(brush_.sides));
-    AddArc(profile, {0, y}, radius, 0, 90, QuarterSteps(brush_.sides));
-    return Spin(at, profile, kNoCrease);
+    const int steps = QuarterStepsFor(at, radius, sides);
+    AddArc(profile, {0, -y}, radius, -90, 0, steps);
+    AddArc(profile, {0, y}, radius, 0, 90, steps);
+    return Spin(at, profile, kNoCrease, sides);
 }
 
 MeshBuilder& MeshBuilder::Torus(const Placement& at, float radius, float tubeRadius) {
     std::vector<Vec2> profile;
-    AddArc(profile, {radius, 0}, tubeRadius, -180, 180, kTubeSides);
-    return Spin(at, profile, kNoCrease);
+    AddArc(profile, {radius, 0}, tubeRadius, -180, 180,
+           StepsFor(at, 2 * glm::pi<float>() * tubeRadius, kTubeSides, FewestSides()));
+    return Spin(at, profile, kNoCrease, SidesFor(at, radius + tubeRadius, brush_.sides));
 }
 
 MeshBuilder& MeshBuilder::Lathe(const Placement& at, std::span<const Vec2> profile) {
-    return Spin(at, profile, kCreaseDegrees);
+    return Spin(at, profile, kCreaseDegrees, CrispSidesFor(at, Widest(profile)));
 }
 
 MeshBuilder& MeshBuilder::Lathe(const Placement& at, std::initializer_list<Vec2> profile) {
-    return Spin(at, profile, kCreaseDegrees);
+    return Lathe(at, std::span(profile.begin(), profile.end()));
 }
 
 MeshBuilder& MeshBuilder::Rod(Vec3 from, Vec3 to, float radius) {
@@ -189,8 +215,9 @@ MeshBuilder& MeshBuilder::Disc(const Placement& at, float radius) {
     return Ring(at, 0, radius);
 }
 
+// Flat marks keep their sides: they are cheap, and an eye must not turn into a diamond.
 MeshBuilder& MeshBuilder::Ring(const Placement& at, float innerRadius, float outerRadius) {
-    return Lathe(at, {{outerRadius, 0}, {innerRadius, 0}});
+    return Spin(at, std::array{Vec2(outerRadius, 0), Vec2(innerRadius, 0)}, kCreaseDegrees, brush_.sides);
 }
 
 MeshBuilder& MeshBuilder::Polygon(std::initializer_list<Vec3> corners) {
@@ -223,17 +250,57 @@ MeshBuilder& MeshBuilder::Repeat(int count, Vec3 step, const Part& part) {
     return *this;
 }
 
-MeshPtr MeshBuilder::Build() {
+MeshPtr MeshBuilder::Build(MeshPtr distant, MeshPtr shadow) {
     mesh_.bounds = BoundsOf(mesh_.vertices);
+    const auto isCoarser = [&](const MeshPtr& coarse) {
+        return coarse && coarse->indices.size() < mesh_.indices.size();
+    };
+    if (isCoarser(distant)) mesh_.distant = std::move(distant);
+    if (isCoarser(shadow)) mesh_.shadow = std::move(shadow);
     mesh_.vertices.shrink_to_fit();
     mesh_.indices.shrink_to_fit();
     brush_ = {};
     return std::make_shared<const Mesh>(std::exchange(mesh_, {}));
 }
 
-MeshBuilder& MeshBuilder::Spin(const Placement& at, std::span<const Vec2> profile, float creaseDegrees) {
-    Mesh shape = Shapes::Lathe(profile, brush_.sides, creaseDegrees, brush_.sweep);
+MeshBuilder& MeshBuilder::Spin(const Placement& at, std::span<const Vec2> profile, float creaseDegrees, int sides) {
+    Mesh shape = Shapes::Lathe(profile, sides, creaseDegrees, brush_.sweep);
     return Add(at, brush_.faceted ? Shapes::Faceted(shape) : std::move(shape));
+}
+
+float MeshBuilder::ScaleOf(const Placement& at) const {
+    const Mat4 toSpace = brush_.space * at.Matrix();
+    return std::max({glm::length(Vec3(toSpace[0])), glm::length(Vec3(toSpace[1])), glm::length(Vec3(toSpace[2]))});
+}
+
+int MeshBuilder::StepsFor(const Placement& at, float length, int fineSteps, int fewest) const {
+    if (detail_ == Detail::Fine) return fineSteps;
+    const int needed = std::max(fewest, CeilToInt(length * ScaleOf(at) / kCoarseSideLength));
+    const int most = std::max(fewest, RoundToInt(static_cast<float>(fineSteps) * kCoarseShare));
+    return std::min({fineSteps, needed, most});
+}
+
+int MeshBuilder::QuarterStepsFor(const Placement& at, float radius, int sides) const {
+    const bool isTiny = detail_ == Detail::Shadow && radius * ScaleOf(at) < kCoarseTinyRadius;
+    return isTiny ? 1 : QuarterSteps(sides);
+}
+
+// A flat end or a crease shows its outline sharply, so far from the camera such shapes keep more sides.
+int MeshBuilder::CrispSidesFor(const Placement& at, float radius) const {
+    const int fewest = detail_ == Detail::Distant ? kDistantCrispFewestSides : kCoarseFewestSides;
+    return StepsFor(at, Girth(radius), brush_.sides, fewest);
+}
+
+int MeshBuilder::SidesFor(const Placement& at, float radius, int sides) const {
+    return StepsFor(at, Girth(radius), sides, FewestSides());
+}
+
+int MeshBuilder::FewestSides() const {
+    return detail_ == Detail::Distant ? kDistantFewestSides : kCoarseFewestSides;
+}
+
+float MeshBuilder::Girth(float radius) const {
+    return 2 * glm::pi<float>() * radius * brush_.sweep / 360;
 }
 
 MeshBuilder& MeshBuilder::Add(const Placement& at, Mesh shape) {
@@ -250,10 +317,17 @@ MeshBuilder& MeshBuilder::Add(const Placement& at, Mesh shape) {
     return *this;
 }
 
+MeshPtr BuildMesh(const MeshRecipe& recipe) {
+    const auto build = [&](MeshBuilder::Detail detail, MeshPtr distant = nullptr, MeshPtr shadow = nullptr) {
+        MeshBuilder builder(detail);
+        recipe(builder);
+        return builder.Build(std::move(distant), std::move(shadow));
+    };
+    return build(MeshBuilder::Detail::Fine, build(MeshBuilder::Detail::Distant), build(MeshBuilder::Detail::Shadow));
+}
+
 MeshPtr CachedMesh(std::string_view name, const MeshRecipe& recipe) {
     static std::map<std::string, MeshPtr, std::less<>> meshes;
     if (const auto found = meshes.find(name); found != meshes.end()) return found->second;
-    MeshBuilder builder;
-    recipe(builder);
-    return meshes.emplace(name, builder.Build()).first->second;
+    return meshes.emplace(name, BuildMesh(recipe)).first->second;
 }

@@ -39,11 +39,19 @@ inline Placement At(float x, float y, float z) {
 ///     m.Paint(kSteel).MirrorX([&] { m.Cylinder({2.5F, 1, 0}, 0.2F, 2); });
 ///
 /// Every shape is centred on its placement, and round ones stand upright. Triangles are what a frame
-/// costs: a box has 12, a bevelled one 44, a cylinder 4 a side, a sphere about sides x sides.
+/// costs: a box has 12, a bevelled one 44, a cylinder 4 a side, a sphere about sides x sides. `CachedMesh`
+/// also builds coarser versions for the shadow map and for when the mesh looks small, so the sides given
+/// are what it shows close up.
 class MeshBuilder {
 public:
     using Part = std::function<void()>;
     static constexpr int kDefaultSides = 10;
+
+    /// Coarse builders give round shapes only as many sides as their size needs where they look small: far
+    /// from the camera, where a round shape keeps at least 6 sides and one with flat ends 8, or in the shadow map.
+    enum class Detail { Fine, Distant, Shadow };
+
+    explicit MeshBuilder(Detail detail = Detail::Fine) : detail_(detail) {}
 
     // The brush, for the shapes that follow.
     MeshBuilder& Paint(Color color);
@@ -104,8 +112,8 @@ public:
     /// Builds a part `count` times, each `step` further on.
     MeshBuilder& Repeat(int count, Vec3 step, const Part& part);
 
-    /// Hands over what was built, and starts afresh.
-    MeshPtr Build();
+    /// Hands over what was built, and starts afresh. Coarse versions with no fewer triangles are left out.
+    MeshPtr Build(MeshPtr distant = nullptr, MeshPtr shadow = nullptr);
 
 private:
     struct Brush {
@@ -119,14 +127,30 @@ private:
     };
 
     MeshBuilder& Add(const Placement& at, Mesh shape);
-    MeshBuilder& Spin(const Placement& at, std::span<const Vec2> profile, float creaseDegrees);
+    MeshBuilder& Spin(const Placement& at, std::span<const Vec2> profile, float creaseDegrees, int sides);
+    /// The largest factor by which `at` and the current space stretch a shape.
+    float ScaleOf(const Placement& at) const;
+    /// How many steps a curve of this length gets, under `at` and the current space: `fineSteps` when fine.
+    int StepsFor(const Placement& at, float length, int fineSteps, int fewest) const;
+    int SidesFor(const Placement& at, float radius, int sides) const;
+    int FewestSides() const;
+    /// The length round a circle of this radius, or of the part of it that the brush sweeps.
+    float Girth(float radius) const;
+    /// For a shape with flat ends or creases, whose outline shows more than a ball's.
+    int CrispSidesFor(const Placement& at, float radius) const;
+    /// For a quarter circle of a sphere, a capsule or a dome with so many sides.
+    int QuarterStepsFor(const Placement& at, float radius, int sides) const;
 
+    Detail detail_;
     Brush brush_;
     Mesh mesh_;
 };
 
 using MeshRecipe = std::function<void(MeshBuilder&)>;
 
-/// The mesh called `name`. Its recipe runs only the first time, so the name must tell apart all that the
-/// recipe depends on: `CachedMesh(fmt::format("Wall/{}", length), ...)`.
+/// The recipe's mesh, with its coarse versions where they have fewer triangles.
+MeshPtr BuildMesh(const MeshRecipe& recipe);
+
+/// The mesh called `name`, as `BuildMesh` makes it. Its recipe runs only the first time, so the name must tell apart
+/// all that the recipe depends on: `CachedMesh(fmt::format("Wall/{}", length), ...)`.
 MeshPtr CachedMesh(std::string_view name, const MeshRecipe& recipe);

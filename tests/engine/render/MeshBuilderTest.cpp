@@ -86,6 +86,57 @@ TEST(MeshBuilder, AGroupPlacesItsPartAndKeepsItsBrushToItself) {
     EXPECT_EQ(mesh->vertices.back().finish, Finish::Plain);
 }
 
+// A mesh's shadow, and its picture when it looks small, come from the coarse versions: they must keep the shape.
+TEST(MeshBuilder, TheCoarseVersionsHaveFewerSidesWhereThatKeepsTheShape) {
+    enum Coarser { Neither, InShadow, Both };
+    const struct {
+        const char* name;
+        MeshRecipe recipe;
+        Coarser coarser;
+        float volumeKept;  ///< At least this share of the fine volume, which also shows them closed and facing out.
+    } cases[] = {
+        {"large ball", [](auto& m) { m.Sides(32).Sphere({}, 2); }, Both, 0.9F},
+        {"ball grown by its group",
+         [](auto& m) { m.Group(Placement().Scaled(4, 4, 4), [&] { m.Sides(16).Sphere({}, 1); }); }, Both, 0.9F},
+        {"tiny ball", [](auto& m) { m.Sides(8).Sphere({}, 0.2F); }, Both, 0.4F},
+        {"thin limb",
+         [](auto& m) {
+             m.Sides(6).Limb({0, 0, 0}, {0, 1, 0}, 0.2F);
+         },
+         InShadow, 0.7F},
+        {"ring", [](auto& m) { m.Torus({}, 2, 0.5F); }, Both, 0.7F},
+        {"octagonal stool", [](auto& m) { m.Sides(8).Cylinder({}, 1, 0.5F); }, InShadow, 0.8F},
+        {"small lens", [](auto& m) { m.Sides(10).Cylinder({}, 0.1F, 0.05F); }, Both, 0.6F},
+        {"narrow bevel",
+         [](auto& m) {
+             m.Box({}, {1, 1, 1}, 0.05F);
+         },
+         InShadow, 1},
+        {"box",
+         [](auto& m) {
+             m.Box({}, {1, 2, 3});
+         },
+         Neither, 1},
+        {"wide bevel",
+         [](auto& m) {
+             m.Box({}, {2, 2, 2}, 0.5F);
+         },
+         Neither, 1},
+        {"ball with few sides already", [](auto& m) { m.Sides(4).Sphere({}, 0.5F); }, Neither, 1},
+        {"flat mark", [](auto& m) { m.Sides(10).Disc({}, 0.2F); }, Neither, 1},
+    };
+    for (const auto& shape : cases) {
+        const MeshPtr mesh = BuildMesh(shape.recipe);
+        ASSERT_EQ(mesh->distant != nullptr, shape.coarser == Both) << shape.name;
+        ASSERT_EQ(mesh->shadow != nullptr, shape.coarser != Neither) << shape.name;
+        for (const Mesh* coarse : {&mesh->ForDistance(), &mesh->ForShadow()}) {
+            EXPECT_GE(Volume(*coarse), Volume(*mesh) * shape.volumeKept - 1e-5F) << shape.name;
+            EXPECT_LE(Volume(*coarse), Volume(*mesh) * 1.05F + 1e-5F) << shape.name;
+        }
+        EXPECT_LE(mesh->ForShadow().indices.size(), mesh->ForDistance().indices.size()) << shape.name;
+    }
+}
+
 TEST(MeshBuilder, ACachedMeshIsBuiltOnce) {
     const MeshPtr first = CachedMesh("Test/Once", [](MeshBuilder& m) { m.Sphere({}, 1); });
     EXPECT_EQ(CachedMesh("Test/Once", [](MeshBuilder&) { ADD_FAILURE(); }), first);

@@ -1,0 +1,48 @@
+#include "engine/render/MeshBatcher.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace {
+
+std::size_t CameraTriangles(const MeshBatcher& batcher) {
+    return batcher.Casters().firstIndex / 3;
+}
+
+std::size_t ShadowTriangles(const MeshBatcher& batcher) {
+    return batcher.Casters().indexCount / 3;
+}
+
+// The camera looks along +z from the origin.
+TEST(MeshBatcher, TheShadowMapAndAFarCameraTakeCoarseVersionsAndANearCameraTheFine) {
+    const MeshPtr ball = BuildMesh([](MeshBuilder& m) { m.Sides(32).Sphere({}, 1); });
+    ASSERT_TRUE(ball->distant && ball->shadow);
+    const std::size_t fine = ball->indices.size() / 3;
+    const std::size_t distant = ball->distant->indices.size() / 3;
+    const std::size_t shadow = ball->shadow->indices.size() / 3;
+    ASSERT_LT(2 * distant, fine);
+    ASSERT_LT(2 * shadow, fine);
+
+    const auto drawAt = [&](float distance) {
+        RenderQueue queue;
+        queue.Reset({}, {540, 960});
+        queue.Add({.mesh = ball.get(),
+                   .localToWorld = Compose({0, 0, distance}, {1, 0, 0, 0}, Vec3(1)),
+                   .castShadows = true});
+        MeshBatcher batcher;
+        batcher.Build(queue, {});
+        return batcher;
+    };
+    const MeshBatcher near = drawAt(5);
+    EXPECT_GT(CameraTriangles(near), distant);
+    EXPECT_GT(ShadowTriangles(near), 0U);
+    EXPECT_LE(ShadowTriangles(near), shadow);
+
+    const MeshBatcher far = drawAt(100);
+    EXPECT_GT(CameraTriangles(far), 0U);
+    EXPECT_LE(CameraTriangles(far), distant);
+    EXPECT_LE(ShadowTriangles(far), shadow);
+}
+
+}  // namespace
