@@ -31,10 +31,10 @@ struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
-    /// The same design with fewer sides to its round parts, for when it looks small.
+    /// The same design with fewer sides to its round parts, for when it looks small: then it also casts the shadow.
     /// Null when it would be no coarser; so is `shadow`.
     MeshPtr distant;
-    /// Coarser still, for the shadow map, which blurs every outline: all round shapes have fewer sides.
+    /// Coarser still, for the shadow of the mesh drawn fine; the shadow map blurs every outline.
     MeshPtr shadow;
 
     const Mesh& ForDistance() const { return distant ? *distant : *this; }

@@ -81,7 +81,9 @@ void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
     const Vec3 eye = queue.View().position;
     for (const Entry& entry : entries_) {
         const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
-        const Mesh& casterMesh = entry.draw->mesh->ForShadow();
+        // A mesh drawn from its distant version casts from it too, which spares a second set of vertices.
+        const bool isDistant = entry.seenMesh != entry.draw->mesh;
+        const Mesh& casterMesh = isDistant ? *entry.seenMesh : entry.draw->mesh->ForShadow();
         if (entry.seenMesh == &casterMesh) {
             AddMesh(entry, casterMesh, {eye, lighting.sunDirection, entry.isSeen, entry.isCaster});
         } else {

@@ -14,15 +14,22 @@ std::size_t ShadowTriangles(const MeshBatcher& batcher) {
     return batcher.Casters().indexCount / 3;
 }
 
-// The camera looks along +z from the origin.
-TEST(MeshBatcher, TheShadowMapAndAFarCameraTakeCoarseVersionsAndANearCameraTheFine) {
-    const MeshPtr ball = BuildMesh([](MeshBuilder& m) { m.Sides(32).Sphere({}, 1); });
+// The camera looks along +z from the origin. Far off, the distant version also casts the shadow, so that its
+// vertices are placed once.
+TEST(MeshBatcher, ANearMeshIsDrawnFineAndCastsItsCoarsestShadowAndAFarOneUsesItsDistantVersion) {
+    const MeshPtr ball = BuildMesh([](MeshBuilder& m) {
+        m.Sides(48).Sphere({}, 1);
+        // Small lenses, to which the shadow map gives fewer sides than the distant version does.
+        m.Around(20, [&] { m.Sides(12).Cylinder({0.8F, 0.8F, 0}, 0.1F, 0.4F); });
+    });
     ASSERT_TRUE(ball->distant && ball->shadow);
     const std::size_t fine = ball->indices.size() / 3;
     const std::size_t distant = ball->distant->indices.size() / 3;
     const std::size_t shadow = ball->shadow->indices.size() / 3;
     ASSERT_LT(2 * distant, fine);
-    ASSERT_LT(2 * shadow, fine);
+    ASSERT_LT(shadow * 3 / 2, distant);
+    // About half of a closed mesh faces the sun; this lies between half of either version.
+    const std::size_t between = (shadow + distant) / 4;
 
     const auto drawAt = [&](float distance) {
         RenderQueue queue;
@@ -37,12 +44,13 @@ TEST(MeshBatcher, TheShadowMapAndAFarCameraTakeCoarseVersionsAndANearCameraTheFi
     const MeshBatcher near = drawAt(5);
     EXPECT_GT(CameraTriangles(near), distant);
     EXPECT_GT(ShadowTriangles(near), 0U);
-    EXPECT_LE(ShadowTriangles(near), shadow);
+    EXPECT_LT(ShadowTriangles(near), between);
 
     const MeshBatcher far = drawAt(100);
     EXPECT_GT(CameraTriangles(far), 0U);
     EXPECT_LE(CameraTriangles(far), distant);
-    EXPECT_LE(ShadowTriangles(far), shadow);
+    EXPECT_GT(ShadowTriangles(far), between);
+    EXPECT_LE(ShadowTriangles(far), distant);
 }
 
 }  // namespace
