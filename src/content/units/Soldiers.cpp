@@ -102,8 +102,8 @@ void RegisterSoldiers(AssetCatalogue& catalogue) {
         const Template soldier = SoldierTemplate(cardId);
         const std::string address = Formatted("Assets/Games/Prefabs/Units/Soldier/{}.prefab", soldier.Name());
         catalogue.Add<Template>(address, {"prefabs_unit"}, [soldier] {
-            soldier.Inspect();  // Makes its meshes now, and not in the middle of a fight.
-            return soldier;
+            soldier.Inspect();         // Makes its meshes now, and not in the middle of a fight.
+            return Template(soldier);  // A copy for each load: the same template serves them all.
         });
     }
 }

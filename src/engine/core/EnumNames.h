@@ -17,6 +17,9 @@ struct Named {
     E value;
     const char* name;
 };
+// Spelled out for tools whose compilers cannot yet deduce an aggregate's arguments.
+template <class E>
+Named(E, const char*) -> Named<E>;
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) {

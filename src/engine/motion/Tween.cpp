@@ -17,6 +17,7 @@ public:
     /// Tweens that start during the walk wait for the next one.
     template <class Visit>
     void ForEach(Visit visit) {
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit may add a tween, which moves the others.
         for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
             if (tweens_[i]->IsAlive()) visit(*tweens_[i]);
         }

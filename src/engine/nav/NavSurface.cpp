@@ -28,8 +28,9 @@ void AddWall(std::vector<Triangle>& walls, const CollisionBody& body) {
     const std::vector<Triangle> outline = body.Outline();
     walls.insert(walls.end(), outline.begin(), outline.end());
     if (!body.IsConvex()) return;
-    for (float shelf = body.Volume().Mins().y() + kShelfSpacing; shelf < body.Volume().Maxs().y();
-         shelf += kShelfSpacing) {
+    const float bottom = body.Volume().Mins().y(), top = body.Volume().Maxs().y();
+    for (int level = 1; bottom + level * kShelfSpacing < top; ++level) {
+        const float shelf = bottom + level * kShelfSpacing;
         for (Triangle flattened : outline) {
             for (Vec3& corner : flattened) corner.y = shelf;
             walls.push_back(flattened);

@@ -16,7 +16,10 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 
 private:
-    static std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); }
+    /// Clamped first, so adding a half rounds to nearest without a call into the maths library.
+    static std::uint8_t Byte(float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+    }
 };
 
 /// A picture in memory, top row first.

@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <cstring>
+#include <utility>
 
 GuiFont::GuiFont() {
     characters_.AddRanges(ImGui::GetIO().Fonts->GetGlyphRangesDefault());

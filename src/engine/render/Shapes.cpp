@@ -155,7 +155,8 @@ Mesh Shapes::Extrusion(std::span<const Vec2> outline, float depth) {
     AddCap(mesh, points, -z);
     AddCap(mesh, points, z);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 from = points[i], to = points[(i + 1) % points.size()];
+        const Vec2& from = points[i];
+        const Vec2& to = points[(i + 1) % points.size()];
         AddFace(mesh, std::array{Vec3(from, -z), Vec3(to, -z), Vec3(to, z), Vec3(from, z)});
     }
     return mesh;

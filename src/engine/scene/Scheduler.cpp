@@ -13,6 +13,7 @@ void Scheduler::StopAllOf(const Component& owner) {
 }
 
 void Scheduler::Resume(bool endOfFrame) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start another, which moves the others.
     for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
         RunningRoutine& routine = *routines_[i];
         if (routine.IsAlive() && routine.WaitsForEndOfFrame() == endOfFrame) routine.ResumeIfDue();

@@ -24,7 +24,7 @@ std::optional<std::string> SaveStore::Open(const fs::path& folder, const Check& 
     uncommitted_.clear();
 
     const fs::path file = folder / kSaveFile;
-    const auto notice = fs::exists(file) ? ReadOrRecover(folder, check) : RecoverMissing(folder, check);
+    auto notice = fs::exists(file) ? ReadOrRecover(folder, check) : RecoverMissing(folder, check);
     if (!fs::exists(file)) SaveDatabase::Create(file, entries_);
     if (!entries_.empty()) SaveDatabase::Create(folder / kBackupFile, entries_);
     database_.emplace(file);

@@ -57,7 +57,8 @@ struct Brush {
             return vertexAt(0.5F + 0.5F * ray / std::max(std::abs(ray.x), std::abs(ray.y)));
         };
         const float end = share * 2 * kPi;
-        for (float angle = 0; angle < end; angle += kEighth) {
+        for (int eighth = 0; eighth * kEighth < end; ++eighth) {
+            const float angle = eighth * kEighth;
             list.AddTriangle(sprite, vertexAt(Vec2(0.5F)), rimAt(angle), rimAt(std::min(angle + kEighth, end)));
         }
     }
@@ -81,7 +82,7 @@ void Image::Paint(DrawList& list, Color tint) {
 }
 
 Rect Image::Area() const {
-    const Rect whole = GetRect().LocalRect();
+    Rect whole = GetRect().LocalRect();
     if (!keepAspect || !sprite) return whole;
     const Vec2 room = whole.Size() / sprite->Size();
     const Vec2 half = sprite->Size() * std::min(room.x, room.y) / 2.0F;

@@ -52,7 +52,7 @@ void Main_PlayerBase::ShowNextBuilding() {
     ForceSetCannotSelect();
     const Project next = FindNextProject();
     buildingToBuild = next.building;
-    if (buildingToBuild) buildingToBuild->SetNext(*next.row);
+    if (buildingToBuild && next.row) buildingToBuild->SetNext(*next.row);
 }
 
 void Main_PlayerBase::ForceSetCannotSelect() {

@@ -46,7 +46,7 @@ Bounds SpownCollider(SceneObject& target, bool isActive) {
     Vec3 max;
     Vec3 min;
     Vec3 center;
-    const Bounds bounds = ClacBounds(target, max, min, center, isActive);
+    Bounds bounds = ClacBounds(target, max, min, center, isActive);
     target.GetOrAdd<BoxCollider>().SetSize(bounds.Size()).SetCenter(center);
 
     target.SetPosition(position).SetRotation(rotation);

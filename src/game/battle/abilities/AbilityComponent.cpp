@@ -44,7 +44,8 @@ void AbilityComponent::ApplyAbility(const AbilityData& abilityData) {
     for (const PropertyFloat& property : abilityData.PropertyFloats()) ApplyProperty(property);
     for (const PropertyInt& property : abilityData.PropertyInts()) ApplyProperty(property);
     if (const auto effect = abilityData.SkillEffect()) {
-        Log::Info("[Ability] 应用技能效果: {0}", TypeName(typeid(*effect)));
+        const auto& applied = *effect;
+        Log::Info("[Ability] 应用技能效果: {0}", TypeName(typeid(applied)));
         effect->Apply(*roleEntity_);
     }
 }

@@ -1,5 +1,8 @@
 #include "game/battle/effects/PoolManager.h"
 
+#include <memory>
+#include <optional>
+
 #include "vantor/assets/AssetsManager.h"
 #include "vantor/common/LayerRootManager.h"
 

@@ -43,9 +43,11 @@ void UI_SoldierButton::StopCountdown() {
 
 Routine UI_SoldierButton::CountDown() {
     image_fill->Object().SetActive(true);
-    for (float left = totalTime; left > 0; left -= Time::Delta()) {
+    float left = totalTime;
+    while (left > 0) {
         image_fill->fillAmount = left / totalTime;
         co_await NextFrame();
+        left -= Time::Delta();
     }
     image_fill->Object().SetActive(false);
 }
