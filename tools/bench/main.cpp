@@ -33,6 +33,7 @@ Figures Measure(const GameOptions& options, std::span<char* const> arguments) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options is the program's own, and ends it.
 int main(int argc, char** argv) {
     GameOptions options{.size = Screen::kDefaultSize};
     std::string probe;

@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Screen.h"
 #include "engine/host/Screenshot.h"
 #include "engine/scene/World.h"

@@ -45,7 +45,7 @@ std::optional<Vec2> Target::Locate() const {
     if (fractions_) return *fractions_ * Screen::Size();
     std::optional<Vec2> first;
     for (const SceneObject* object : Sight::ActiveObjects()) {
-        const auto place = Names(*object) ? Sight::PlaceOf(*object) : std::nullopt;
+        auto place = Names(*object) ? Sight::PlaceOf(*object) : std::nullopt;
         if (place && !Sight::IsCovered(*object, *place)) return place;
         if (!first) first = place;
     }

@@ -35,6 +35,7 @@ void AddCampaignOptions(CLI::App& parser, CLI::App& job, Campaign& campaign) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options is the program's own, and ends it.
 int main(int argc, char** argv) {
     GameOptions options;
     std::string scriptFile;

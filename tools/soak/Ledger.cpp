@@ -1,5 +1,8 @@
 #include "soak/Ledger.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 #include "playtest/PlaytestFailure.h"
 
 void Ledger::Enter(const Winnings& now) {

@@ -1,5 +1,7 @@
 #include "soak/Vandal.h"
 
+#include <fmt/format.h>
+#include <array>
 #include <climits>
 #include <sstream>
 

@@ -52,6 +52,7 @@ void RunKind(TrialRunner& runner, const Request& request, const std::string& kin
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options is the program's own, and ends it.
 int main(int argc, char** argv) {
     Request request;
     CLI::App parser(kHelp, "soak");

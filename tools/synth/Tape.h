@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 constexpr int kSampleRate = 44100;
 
 inline size_t Samples(float seconds) {
-    return size_t(double(seconds) * kSampleRate + 0.5);
+    return static_cast<size_t>(std::llround(double(seconds) * kSampleRate));
 }
 
 /// A stereo recording, full scale at ±1.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <random>
 #include <thread>
 
 #include "engine/core/OrderedMap.h"

@@ -13,7 +13,7 @@ protected:
     /// Starts the game, and returns the scene that the loading page leads to.
     std::string Boot() {
         Start();
-        const std::string boot = Scenes::ActiveName();
+        std::string boot = Scenes::ActiveName();  // A copy, since the name changes with the scene.
         player.Until(Target::Text("100%"));
         player.Until([&] { return Scenes::ActiveName() != boot; }, "the first scene");
         return Scenes::ActiveName();

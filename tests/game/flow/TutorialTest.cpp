@@ -76,7 +76,7 @@ protected:
 
     bool IsGuided() const { return player.Sees("Tutorial/Dimming"); }
 
-    const GuideManager lines;
+    const GuideManager lines{};
 };
 
 struct Device {

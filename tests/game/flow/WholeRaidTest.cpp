@@ -69,7 +69,7 @@ private:
     static std::optional<Vec2> DoorOnOffer() {
         for (const auto door : FindAll<DoorEntity_Trigger>()) {
             const SceneObject& icon = door->m_imgIconNext->Object();
-            const auto place = icon.IsActiveInHierarchy() ? Sight::PlaceOf(icon) : std::nullopt;
+            auto place = icon.IsActiveInHierarchy() ? Sight::PlaceOf(icon) : std::nullopt;
             if (place && !Sight::IsCovered(icon, *place)) return place;
         }
         return {};

@@ -40,6 +40,7 @@ protected:
         std::ranges::sort(
             cells, {}, [](auto cell) { return std::pair(-cell->Object().Position().y, cell->Object().Position().x); });
         std::vector<int> ids;
+        ids.reserve(cells.size());
         for (const auto cell : cells) ids.push_back(cell->UnitsID());
         return ids;
     }
