@@ -165,8 +165,9 @@ public:
 private:
     /// A class that nothing derives from is told by its type alone, at a fraction of what a cast costs: the
     /// renderers and particles of a unit are searched in every frame of a hit.
-    template <class T>
-    static T* As(Component* component) {
+    /// `Base`, always `Component`, is a parameter so that it need only be complete where this is used.
+    template <class T, class Base = Component>
+    static T* As(Base* component) {
         if constexpr (std::is_final_v<T>) {
             return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {
