@@ -25,8 +25,9 @@ std::set<fs::path> FilesIn(const fs::path& folder) {
 /// The larger of two, since the large tables hold most of what can go wrong.
 fs::path PickTable(Vandal& vandal, const fs::path& folder) {
     const std::set<fs::path> tables = FilesIn(folder);
-    return std::ranges::max({vandal.Pick(tables), vandal.Pick(tables)}, {},
-                            [](auto& file) { return fs::file_size(file); });
+    const fs::path first = vandal.Pick(tables);
+    const fs::path second = vandal.Pick(tables);
+    return fs::file_size(second) > fs::file_size(first) ? second : first;
 }
 
 void Injure(Vandal& vandal, const GameOptions& options) {
