@@ -42,7 +42,8 @@ void AddClips(std::vector<AnimationClip>& clips, int rarity) {
     AnimationClip choose = ClipOf(Card::kChooseTrigger, rarity, Card::kChoiceTime, Mode::Hold);
     choose.Scale("Body",
                  {{0, Vec3(1)}, {0.3F, Vec3(1.12F), Ease::OutBack}, {0.7F, Vec3(1.12F)}, {1, Vec3(0), Ease::InBack}});
-    choose.Move("Body", {{0, {}}, {0.3F, {0, 50, 0}}}).Fade("Flash", {{0, 0.9F}, {0.4F, 0}});
+    // It swells in place: lifted, its rarity tag would cover the tip above the row.
+    choose.Fade("Flash", {{0, 0.9F}, {0.4F, 0}});
     clips.insert(clips.end(), {idle, show, out, choose});
 }
 
