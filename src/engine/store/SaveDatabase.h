@@ -24,14 +24,22 @@ public:
     /// Renames the file, with its journal, to a name that is not yet taken, and returns that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& file);
 
+    /// A reader cannot remove the journal that it opened. This does, when it holds nothing and nobody has the file
+    /// open.
+    static void RemoveEmptyJournal(const std::filesystem::path& file);
+
     /// Opens an existing file for writing.
     explicit SaveDatabase(std::filesystem::path file);
     ~SaveDatabase();
 
-    /// All of the entries are on disk when this returns, and none of them when it throws.
+    /// All of the entries are on disk when this returns, and none of them when it throws. After a failure the file is
+    /// closed, and every later write fails in the same way.
     void Write(const SaveEntries& entries);
 
 private:
+    void Close();
+
     std::filesystem::path file_;
+    std::string failure_;
     std::unique_ptr<SQLite::Database> database_;
 };

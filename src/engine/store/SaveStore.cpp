@@ -1,6 +1,7 @@
 #include "engine/store/SaveStore.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/scene/World.h"
 
@@ -24,11 +25,17 @@ std::optional<std::string> SaveStore::Open(const fs::path& folder, const Check& 
     uncommitted_.clear();
 
     const fs::path file = folder / kSaveFile;
-    auto notice = fs::exists(file) ? ReadOrRecover(folder, check) : RecoverMissing(folder, check);
-    if (!fs::exists(file)) SaveDatabase::Create(file, entries_);
-    if (!entries_.empty()) SaveDatabase::Create(folder / kBackupFile, entries_);
-    database_.emplace(file);
-    return notice;
+    try {
+        auto notice = fs::exists(file) ? ReadOrRecover(folder, check) : RecoverMissing(folder, check);
+        if (!fs::exists(file)) SaveDatabase::Create(file, entries_);
+        if (!entries_.empty()) SaveDatabase::Create(folder / kBackupFile, entries_);
+        database_.emplace(file);
+        return notice;
+    } catch (const std::exception&) {
+        // Then no copy of the game writes here, and nothing should stay that reading made.
+        for (const char* name : {kSaveFile, kBackupFile}) SaveDatabase::RemoveEmptyJournal(folder / name);
+        throw;
+    }
 }
 
 void SaveStore::Commit() {
@@ -58,13 +65,35 @@ void SaveStore::Read(const fs::path& file, const Check& check) {
 std::optional<std::string> SaveStore::ReadOrRecover(const fs::path& folder, const Check& check) {
     try {
         Read(folder / kSaveFile, check);
-        return std::nullopt;
+        return RefuseLessThanBackup(folder, check);
     } catch (const DamagedSave& damage) {
         return SetAside(folder, damage.what(), ReadBackup(folder / kBackupFile, check));
     } catch (const ForeignSave&) {
         if (!IsBackupSound(folder / kBackupFile, check)) throw;
         return SetAside(folder, "it names what the game's data lacks", /*isRestored=*/true);
     }
+}
+
+/// The game never removes a value, so a save that lacks one of its copy was damaged, unless the copy was.
+std::optional<std::string> SaveStore::RefuseLessThanBackup(const fs::path& folder, const Check& check) {
+    SaveEntries backup;
+    try {
+        backup = SaveDatabase::Read(folder / kBackupFile);
+    } catch (const std::exception&) {
+        return std::nullopt;  // There is no sound copy to be worth more than the save.
+    }
+    const auto missing =
+        std::ranges::count_if(backup, [&](const auto& entry) { return !entries_.contains(entry.first); });
+    if (missing == 0) return std::nullopt;
+
+    SaveEntries save = std::move(entries_);
+    if (!IsBackupSound(folder / kBackupFile, check)) {
+        entries_ = std::move(save);
+        return std::nullopt;
+    }
+    const std::string damage =
+        save.empty() ? "it is empty" : fmt::format("it lacks {} of the values that the copy holds", missing);
+    return SetAside(folder, damage, /*isRestored=*/true);
 }
 
 std::string SaveStore::SetAside(const fs::path& folder, std::string_view damage, bool isRestored) {

@@ -22,7 +22,8 @@ public:
 
     SaveStore();
 
-    /// Takes up the save in `folder` and keeps a copy of it. A damaged save is moved aside. It, or a missing one, is
+    /// Takes up the save in `folder` and keeps a copy of it. A damaged save, or one that lacks a value of the copy, is
+    /// moved aside. It, or a missing one, is
     /// replaced by the copy from the last good start; the result is then one line that tells the player so.
     std::optional<std::string> Open(const std::filesystem::path& folder, const Check& check = {});
 
@@ -59,6 +60,7 @@ private:
     std::optional<std::string> RecoverMissing(const std::filesystem::path& folder, const Check& check);
     bool ReadBackup(const std::filesystem::path& backup, const Check& check);
     bool IsBackupSound(const std::filesystem::path& backup, const Check& check);
+    std::optional<std::string> RefuseLessThanBackup(const std::filesystem::path& folder, const Check& check);
     static std::string SetAside(const std::filesystem::path& folder, std::string_view damage, bool isRestored);
 
     SaveEntries entries_;

@@ -1,6 +1,8 @@
+#include "engine/core/NumberText.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/save/PlayerState.h"
+#include "game/data/save/SoundSave.h"
 #include "game/home/MainManager.h"
 #include "vantor/tools/TimeTools.h"
 
@@ -16,6 +18,8 @@ int GameData::BuildingIndex() {
 
 void GameData::SetBuildingIndex(int index) {
     if (index <= BuildingIndex()) return;
+    const bool isBuilding = ExcelConfig::Instance().building.Get(index) != nullptr;
+    if (!SoundSave::Allows(isBuilding, "SetBuildingIndex", Formatted("Building.csv has no building {}", index))) return;
     CurrentPlayer().buildingIndex.Set(index);
     for (const Units_Entity& unit : ExcelConfig::Instance().units) {
         if (unit.unlock != index) continue;
@@ -28,7 +32,9 @@ int GameData::BuildingCache() {
     return CurrentPlayer().buildingCache.value;
 }
 void GameData::SetBuildingCache(int bricks) {
-    CurrentPlayer().buildingCache.Set(bricks);
+    if (SoundSave::Allows(SoundSave::IsCount(bricks), "SetBuildingCache", Formatted("{} bricks", bricks))) {
+        CurrentPlayer().buildingCache.Set(bricks);
+    }
 }
 
 const std::vector<EnemyArrestData>& GameData::ArrestData() {
@@ -36,6 +42,9 @@ const std::vector<EnemyArrestData>& GameData::ArrestData() {
 }
 
 void GameData::AddArrestData(std::string name, int iconId) {
+    if (!SoundSave::Allows(SoundSave::IsAvatar(iconId), "AddArrestData", Formatted("there is no avatar {}", iconId))) {
+        return;
+    }
     const int releaseStamp = Vantor::Tools::GetTimeStamp() + kArrestSeconds;
     CurrentPlayer().arrestData.Append(EnemyArrestData{std::move(name), iconId, releaseStamp});
 }

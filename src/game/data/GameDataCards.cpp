@@ -1,15 +1,24 @@
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "game/data/BaseData.h"
 #include "game/data/CardIds.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/save/PairsText.h"
 #include "game/data/save/PlayerState.h"
+#include "game/data/save/SoundSave.h"
 #include "vantor/tools/CoreExtensions.h"
 
 namespace {
 
 constexpr std::array kDevCardIds{102, 103, 104, 105, 151, 152, 153};
+
+/// A card that the tables lack would stop the next start, and fewer than no copies cannot be granted.
+bool IsGrantable(int id, int copies) {
+    return SoundSave::Allows(copies >= 0, "AddNewCard", Formatted("{} copies of card {}", copies, id)) &&
+           SoundSave::Allows(ExcelConfig::Instance().units.Get(id) != nullptr, "AddNewCard",
+                             Formatted("Units.csv has no card {}", id));
+}
 
 void AddCopies(int id, int copies) {
     CardCatalogue& cards = CurrentPlayer().heroCardData.value;
@@ -37,18 +46,22 @@ const CardCatalogue& GameData::HeroCardData() {
 }
 
 void GameData::AddNewCard(int id, int copies) {
+    if (!IsGrantable(id, copies)) return;
     AddCopies(id, copies);
     SaveCards();
 }
 
 void GameData::AddNewCard(const CardCounts& copies) {
-    for (const auto& [id, count] : copies) AddCopies(id, count);
+    for (const auto& [id, count] : copies) {
+        if (IsGrantable(id, count)) AddCopies(id, count);
+    }
     SaveCards();
 }
 
 void GameData::UpgradeCard(int id, int cost) {
     CardSaveData* card = OwnedCard(id);
     if (!card || card->cardNum < cost) return;
+    if (!SoundSave::Allows(cost >= 0, "UpgradeCard", Formatted("a cost of {} copies", cost))) return;
     card->cardNum -= cost;
     card->cardExp = CappedSum(card->cardExp, cost);
     SaveCards();
@@ -98,14 +111,31 @@ const std::vector<int>& GameData::BattleCard() {
     return CurrentPlayer().battleCard.value;
 }
 
+namespace {
+
+/// The deck holds owned cards, each once.
+bool MayJoinDeck(int id, std::string_view operation) {
+    return SoundSave::Allows(OwnedCard(id) != nullptr, operation, Formatted("card {} is not owned", id)) &&
+           SoundSave::Allows(std::ranges::count(GameData::BattleCard(), id) == 0, operation,
+                             Formatted("card {} is in the deck already", id));
+}
+
+}  // namespace
+
 void GameData::AddBattleCard(int id) {
-    if (CardIds::IsUnit(id)) CurrentPlayer().battleCard.Append(id);
+    if (!CardIds::IsUnit(id) || !MayJoinDeck(id, "AddBattleCard")) return;
+    const bool hasRoom = std::ssize(BattleCard()) < BaseData::MaxBattleCardCount;
+    if (!SoundSave::Allows(hasRoom, "AddBattleCard", Formatted("the deck is full for card {}", id))) return;
+    CurrentPlayer().battleCard.Append(id);
 }
 
 void GameData::SwitchBattaleCard(int newId, int oldId) {
     Saved<std::vector<int>>& deck = CurrentPlayer().battleCard;
     const auto place = std::ranges::find(deck.value, oldId);
-    if (place == deck.value.end()) return;
+    if (place == deck.value.end() || newId == oldId) return;
+    const bool isUnit = SoundSave::Allows(CardIds::IsUnit(newId), "SwitchBattaleCard",
+                                          Formatted("card {} cannot be in the deck", newId));
+    if (!isUnit || !MayJoinDeck(newId, "SwitchBattaleCard")) return;
     *place = newId;
     deck.Save();
 }

@@ -1,5 +1,8 @@
+#include "engine/core/NumberText.h"
+#include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/save/PlayerState.h"
+#include "game/data/save/SoundSave.h"
 
 int GameData::PlayLevel() {
     return CurrentPlayer().playLevel.value;
@@ -15,7 +18,10 @@ int GameData::LevelRewardCache() {
     return CurrentPlayer().levelRewardCache.value;
 }
 void GameData::SetLevelRewardCache(int buildingId) {
-    CurrentPlayer().levelRewardCache.Set(buildingId);
+    const bool isSound = buildingId == kNoLevelReward || ExcelConfig::Instance().building.Get(buildingId) != nullptr;
+    if (SoundSave::Allows(isSound, "SetLevelRewardCache", Formatted("Building.csv has no building {}", buildingId))) {
+        CurrentPlayer().levelRewardCache.Set(buildingId);
+    }
 }
 void GameData::ResetLevelRewardCache() {
     SetLevelRewardCache(kNoLevelReward);
@@ -42,7 +48,10 @@ int GameData::LevelRewardClaimed() {
 }
 
 void GameData::SetLevelRewardClaimed(int id) {
-    if (id > LevelRewardClaimed()) CurrentPlayer().levelRewardClaimed.Set(id);
+    if (id <= LevelRewardClaimed()) return;
+    if (SoundSave::Allows(SoundSave::IsCount(id), "SetLevelRewardClaimed", Formatted("reward {}", id))) {
+        CurrentPlayer().levelRewardClaimed.Set(id);
+    }
 }
 
 int GameData::LastPlayedLayoutId() {

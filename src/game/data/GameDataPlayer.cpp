@@ -1,7 +1,9 @@
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "game/data/GameData.h"
 #include "game/data/save/PlayerState.h"
+#include "game/data/save/SoundSave.h"
 #include "game/data/tables/TableSet.h"
 
 namespace {
@@ -65,7 +67,9 @@ int GameData::PlayerAvatarId() {
     return CurrentPlayer().playerAvatar.value;
 }
 void GameData::SetPlayerAvatar(int id) {
-    CurrentPlayer().playerAvatar.Set(id);
+    if (SoundSave::Allows(SoundSave::IsAvatar(id), "SetPlayerAvatar", Formatted("there is no avatar {}", id))) {
+        CurrentPlayer().playerAvatar.Set(id);
+    }
 }
 
 bool GameData::IsMusicOn() {
@@ -91,7 +95,9 @@ int GameData::PlayTime() {
     return CurrentPlayer().playTime.value;
 }
 void GameData::SavePlayTime(int minutes) {
-    CurrentPlayer().playTime.Set(std::min(minutes, kMaxSavedCount));
+    if (SoundSave::Allows(minutes >= 0, "SavePlayTime", Formatted("{} minutes", minutes))) {
+        CurrentPlayer().playTime.Set(std::min(minutes, kMaxSavedCount));
+    }
 }
 
 int GameData::InitPlayTime() {

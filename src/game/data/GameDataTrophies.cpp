@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/NumberText.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
 #include "game/data/save/PlayerState.h"
+#include "game/data/save/SoundSave.h"
 
 namespace {
 
@@ -61,5 +63,11 @@ const RankData& GameData::GetRankData() {
 }
 
 void GameData::UpdateRankData(int trophyLevel, std::vector<RankSaveCell> npcs) {
+    for (const RankSaveCell& npc : npcs) {
+        const bool isSound = SoundSave::IsAvatar(npc.avatarid) && ExcelConfig::Instance().randomName.Get(npc.nameId);
+        if (!SoundSave::Allows(isSound, "UpdateRankData", Formatted("name {}, avatar {}", npc.nameId, npc.avatarid))) {
+            return;
+        }
+    }
     CurrentPlayer().rankData.Set({trophyLevel, std::move(npcs)});
 }

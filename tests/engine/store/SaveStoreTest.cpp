@@ -7,6 +7,8 @@
 #include <random>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "engine/core/OrderedMap.h"
 #include "engine/store/Files.h"
 #include "engine/store/TemporaryFolder.h"
@@ -106,29 +108,65 @@ TEST_F(SaveStoreTest, AValueOfAnotherTypeOrShapeIsRefused) {
     EXPECT_THROW(Store().Save("Power", NAN), std::invalid_argument);
 }
 
+/// Replaces the save with a database that holds 20 gold in the table that `schema` makes.
+void WriteTable(const fs::path& file, const std::string& schema) {
+    fs::remove(file);
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec(schema);
+    database.exec("INSERT INTO save(key, value) VALUES('Gold', '20')");
+}
+
 TEST_F(SaveStoreTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartComesBack) {
-    const std::function<void()> damages[] = {
-        [&] { WriteFile(file, "these are not the pages of a database"); },
-        [&] { fs::resize_file(file, fs::file_size(file) / 2); },
-        [&] { fs::resize_file(file, 0); },
-        [&] {
-            SaveDatabase(file).Write({{"Gold", "\"plenty\""}});
-        },
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* told;
+    } damages[] = {
+        {"no database", [&] { WriteFile(file, "these are not the pages of a database"); }, "(file is not a database)"},
+        {"half a file", [&] { fs::resize_file(file, fs::file_size(file) / 2); }, "damaged"},
+        {"an empty file", [&] { fs::resize_file(file, 0); }, "(it has no table of values)"},
+        {"a value of another type",
+         [&] {
+             SaveDatabase(file).Write({{"Gold", "\"plenty\""}});
+         },
+         "\"Gold\": expected"},
+        {"a table without rows", [&] { SaveDatabase::Create(file, {}); }, "(it is empty)"},
+        {"a value fewer than the copy",
+         [&] {
+             SaveDatabase::Create(file, {{"Other", "1"}});
+         },
+         "(it lacks 1 of"},
+        {"a table without its key", [&] { WriteTable(file, "CREATE TABLE save(key TEXT, value TEXT)"); },
+         "(its table has columns that the game does not make)"},
+        {"a table with another column",
+         [&] { WriteTable(file, "CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT, note TEXT)"); },
+         "(its table has columns"},
+        {"a table without its values", [&] { WriteTable(file, "CREATE TABLE save(key TEXT PRIMARY KEY, value BLOB)"); },
+         "(its table has columns"},
     };
     int number = 0;
-    for (const auto& damage : damages) {
+    for (const auto& [name, damage, told] : damages) {
         const std::string aside = "save.db.damaged-" + std::to_string(++number);
-        SCOPED_TRACE(aside);
+        SCOPED_TRACE(name);
         PlayTwice();
         damage();
         const std::string damaged = ReadFile(file);
 
-        EXPECT_THAT(Restart(), Optional(AllOf(HasSubstr(aside), HasSubstr("restored"))));
+        EXPECT_THAT(Restart(), Optional(AllOf(HasSubstr(told), HasSubstr(aside), HasSubstr("restored"))));
         EXPECT_EQ(Gold(), 10);
         EXPECT_EQ(ReadFile(folder.Path() / aside), damaged);
+        EXPECT_EQ(SaveDatabase::Read(file).at("Gold"), "10");
+        EXPECT_EQ(SaveDatabase::Read(folder.Path() / "save.backup.db").at("Gold"), "10");
         EXPECT_EQ(Restart(), std::nullopt);
         EXPECT_EQ(Gold(), 10);
     }
+}
+
+TEST_F(SaveStoreTest, ANewPlayerWhoseFirstFrameWasNotSavedStartsAfresh) {
+    Restart();
+    RestartWorld();
+    EXPECT_EQ(Restart(), std::nullopt);
+    EXPECT_FALSE(Store().KeyExists("Gold"));
 }
 
 TEST_F(SaveStoreTest, AMissingSaveComesBackFromItsCopy) {
@@ -174,6 +212,11 @@ TEST_F(SaveStoreTest, ASaveThatNamesWhatTheDataLacksIsDamageWhenItsCopyDoesNot) 
 TEST_F(SaveStoreTest, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
     Restart();
     EXPECT_THAT([&] { FolderLock second(folder.Path()); }, IsFatal("Another copy of the game"));
+    // What a player may tidy away while the game runs.
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path() != file) fs::remove(entry.path());
+    }
+    EXPECT_THAT([&] { FolderLock second(folder.Path()); }, IsFatal("Another copy of the game"));
     EXPECT_THAT([&] { Store().Open(file / "below"); }, IsFatal("Cannot write to the save folder"));
 }
 
@@ -195,6 +238,12 @@ private:
     sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
 TEST_F(SaveStoreTest, AFullDiskEndsTheRunAndLeavesTheLastCommit) {
     PlayTwice();
     Restart();
@@ -204,10 +253,29 @@ TEST_F(SaveStoreTest, AFullDiskEndsTheRunAndLeavesTheLastCommit) {
         const FullDisk disk(100'000);
         Step();
     };
-    EXPECT_THAT(stepOnAFullDisk, IsFatal("Cannot write the save"));
+    EXPECT_THAT(stepOnAFullDisk, IsFatal("the disk is full"));
+    RestartWorld();
+    EXPECT_THAT(FilesIn(folder.Path()),
+                testing::Each(Not(AnyOf(testing::EndsWith("-shm"), testing::EndsWith(".new")))));
 
     EXPECT_EQ(Restart(), std::nullopt);
     EXPECT_EQ(Gold(), 20);
+}
+
+TEST_F(SaveStoreTest, ACopyThatCannotBeMadeOnAFullDiskLeavesNoDraft) {
+    PlayTwice();
+    Restart();
+    Store().Save("Novel", std::string(200'000, 'x'));
+    Step();
+    RestartWorld();
+    const auto openOnAFullDisk = [&] {
+        const FullDisk disk(100'000);
+        Restart();
+    };
+    EXPECT_THAT(openOnAFullDisk, IsFatal("the disk is full"));
+    RestartWorld();
+    EXPECT_THAT(FilesIn(folder.Path()), testing::UnorderedElementsAre("save.db", "save.backup.db"));
+    EXPECT_EQ(Restart(), std::nullopt);
 }
 
 constexpr const char* kPurchaseKeys[] = {"Bricks", "Cards", "Deck", "Trophies"};

@@ -62,14 +62,16 @@ TEST_F(GameDataTest, TheFirstCopyIsTheCardAndUpgradesSpendTheRest) {
 }
 
 TEST_F(GameDataTest, ABuildingGrantsExactlyItsOwnCardsAndFillsTheDeck) {
-    TestTables().units.Data = {
-        {.id = 1, .unlock = 2}, {.id = 2, .unlock = 3}, {.id = 3, .unlock = 4}, {.id = 4, .unlock = 4}};
+    TestTables().units.Data = {{.id = 1, .unlock = 2}, {.id = 2, .unlock = 3},  {.id = 3, .unlock = 4},
+                               {.id = 4, .unlock = 4}, {.id = 8, .unlock = -1}, {.id = 9, .unlock = -1}};
     GameData::SetBuildingIndex(2);
     GameData::SetBuildingIndex(2);
     GameData::SetBuildingIndex(1);
     EXPECT_EQ(GameData::HeroCardData().at(1).cardNum, 0);
 
-    for (const int id : {8, 201, 9}) GameData::AddBattleCard(id);
+    GameData::UnlockCard(8);
+    GameData::AddBattleCard(201);
+    GameData::UnlockCard(9);
     GameData::SetBuildingIndex(4);
     EXPECT_FALSE(GameData::HeroCardData().contains(2));
     EXPECT_THAT(GameData::BattleCard(), ElementsAre(1, 8, 9, 3));

@@ -2,6 +2,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/store/SaveStore.h"
 #include "engine/store/TemporaryFolder.h"
+#include "game/data/BaseData.h"
+#include "game/data/CardIds.h"
 #include "game/data/save/SaveCheck.h"
 #include "game/data/tables/TableSet.h"
 #include "game/home/MainManager.h"
@@ -105,6 +107,61 @@ TEST_F(SavedStateTest, CardsSurviveARestartInTheirOrderAndAreNotGrantedAgain) {
     EXPECT_THAT(GameData::AttributeData(), ElementsAre(Key(10), Key(2), Key(9), Key(1), Key(7)));
     EXPECT_THAT(GameData::BattleCard(), ElementsAre(10, 1, 9, 7));
     EXPECT_THAT(GameData::HeroCardData().at(1), testing::FieldsAre(3, 0, true));
+}
+
+TEST_F(SavedStateTest, WhatTheGameWritesItReadsBack) {
+    GameData::UnlockCard(CardIds::kShield);
+    GameData::AddNewCard(CardIds::kMedic, 0);
+    GameData::AddNewCard({{CardIds::kScout, 0}, {CardIds::kMedic, 0}});
+    GameData::SetPlayerAvatar(BaseData::AvatarMaxId);
+    Restart(1);
+
+    EXPECT_EQ(GameData::HeroCardData().at(CardIds::kMedic).cardNum, -1);
+    EXPECT_EQ(GameData::HeroCardData().at(CardIds::kScout).cardNum, -1);
+    EXPECT_EQ(GameData::PlayerAvatarId(), BaseData::AvatarMaxId);
+}
+
+TEST_F(SavedStateTest, AnOperationRefusesToWriteWhatTheNextStartWouldTakeForDamage) {
+    for (const int id : {1, 2, 3, 4}) GameData::UnlockCard(id);
+    GameData::AddNewCard(5, 1);
+    const struct {
+        std::function<void()> operation;
+        const char* logged;
+    } refusals[] = {
+        {[] { GameData::SetPlayerAvatar(0); }, "SetPlayerAvatar wrote nothing: there is no avatar 0"},
+        {[] { GameData::AddArrestData("Big Tuna", BaseData::AvatarMaxId + 1); }, "AddArrestData"},
+        {[] { GameData::UpdateRankData(1, {{.nameId = 2, .avatarid = 0}}); }, "UpdateRankData"},
+        {[] { GameData::AddNewCard(6, -2); }, "AddNewCard wrote nothing: -2 copies of card 6"},
+        {[] {
+             GameData::AddNewCard({{6, 1}, {77, 1}});
+         },
+         "Units.csv has no card 77"},
+        {[] { GameData::UpgradeCard(5, -3); }, "a cost of -3 copies"},
+        {[] { GameData::AddBattleCard(7); }, "AddBattleCard wrote nothing: card 7 is not owned"},
+        {[] { GameData::AddBattleCard(2); }, "card 2 is in the deck already"},
+        {[] { GameData::AddBattleCard(5); }, "the deck is full"},
+        {[] { GameData::SwitchBattaleCard(3, 1); }, "SwitchBattaleCard wrote nothing: card 3 is in the deck already"},
+        {[] { GameData::SwitchBattaleCard(7, 1); }, "card 7 is not owned"},
+        {[] { GameData::SwitchBattaleCard(201, 1); }, "card 201 cannot be in the deck"},
+        {[] { GameData::SetBuildingIndex(500); }, "Building.csv has no building 500"},
+        {[] { GameData::SetBuildingCache(-1); }, "-1 bricks"},
+        {[] { GameData::SetLevelRewardCache(500); }, "SetLevelRewardCache"},
+        {[] { GameData::SetLevelRewardClaimed(INT_MAX); }, "SetLevelRewardClaimed"},
+        {[] { GameData::SavePlayTime(-1); }, "-1 minutes"},
+    };
+    for (const auto& [operation, logged] : refusals) {
+        operation();
+        EXPECT_TRUE(TakeError(logged)) << logged;
+    }
+    Restart(1);
+
+    EXPECT_EQ(GameData::PlayerAvatarId(), 1);
+    EXPECT_THAT(GameData::HeroCardData(), ElementsAre(Key(1), Key(2), Key(3), Key(4), Key(5), Key(6)));
+    EXPECT_THAT(GameData::HeroCardData().at(5), testing::FieldsAre(0, 0, true));
+    EXPECT_THAT(GameData::BattleCard(), ElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(GameData::ArrestData().empty() && GameData::GetRankData().RankNpcs.empty());
+    EXPECT_EQ(std::tuple(GameData::BuildingIndex(), GameData::BuildingCache(), GameData::LevelRewardCache()),
+              std::tuple(0, 0, kNoLevelReward));
 }
 
 /// A sound new save with one value replaced.

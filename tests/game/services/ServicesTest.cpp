@@ -43,7 +43,7 @@ TEST_F(AnalyticsWrapTest, AFloorReportsOnlyTheTimes) {
 TEST_F(AnalyticsWrapTest, AMatchEndReportsTrophiesAndTheCardsThatHaveStats) {
     while (GameData::PlayLevel() < 73) GameData::PlayLevelIncrease();
     GameData::AddTrophy(30);
-    for (const int id : {5, 3, 1}) GameData::AddBattleCard(id);
+    for (const int id : {5, 3, 1}) GameData::UnlockCard(id);
     GameData::SetAttributeData({{1, {.lv = 2}}, {5, {.lv = 6}}});
     AnalyticsWrap::DesignEvent(2, "win", 3);
     AnalyticsWrap::DesignEvent_Card(2, "win", 3);

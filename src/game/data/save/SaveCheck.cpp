@@ -10,6 +10,7 @@
 #include "game/data/CardIds.h"
 #include "game/data/save/BattleData.h"
 #include "game/data/save/PlayerState.h"
+#include "game/data/save/SoundSave.h"
 #include "game/data/tables/TableSet.h"
 
 namespace {
@@ -19,11 +20,11 @@ void Require(bool holds, const char* key, std::string_view reason) {
 }
 
 void RequireCount(int count, const char* key, int least = 0) {
-    Require(count >= least && count <= kMaxSavedCount, key, Formatted("{} is out of range", count));
+    Require(SoundSave::IsCount(count, least), key, Formatted("{} is out of range", count));
 }
 
 void RequireAvatar(int id, const char* key) {
-    Require(id >= 1 && id <= BaseData::AvatarMaxId, key, Formatted("there is no avatar {}", id));
+    Require(SoundSave::IsAvatar(id), key, Formatted("there is no avatar {}", id));
 }
 
 /// Every value that a run may load, which throws on one of the wrong type.
@@ -54,7 +55,7 @@ void CheckPlayers(const PlayerState& state) {
 
 void CheckCards(const PlayerState& state) {
     for (const auto& [id, card] : state.heroCardData.value) {
-        RequireCount(card.cardNum, state.heroCardData.key);
+        RequireCount(card.cardNum, state.heroCardData.key, SoundSave::kFewestSpareCopies);
         RequireCount(card.cardExp, state.heroCardData.key);
     }
     for (const auto& [id, stats] : state._attributeData.value) {
