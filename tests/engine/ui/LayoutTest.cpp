@@ -94,7 +94,7 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAroundAWrappingText) {
     EXPECT_EQ(contrary.GetRect().Width(), 300);
 }
 
-TEST_F(LayoutTest, AGridFillsItsCellsFromTheUpperLeft) {
+TEST_F(LayoutTest, AGridFillsItsCellsLineByLine) {
     struct Case {
         GridConstraint constraint;
         Axis axis;
@@ -117,6 +117,48 @@ TEST_F(LayoutTest, AGridFillsItsCellsFromTheUpperLeft) {
         EXPECT_THAT(RectOf(grid.Object().Child(4)).AnchoredPosition(), IsAt(c.lastOfFive.x, c.lastOfFive.y));
         EXPECT_EQ(grid.GetRect().Height(), c.height);
     }
+}
+
+/// The column and row of each child, from the first, in a grid of 100-unit cells without spacing.
+std::string CellsOf(const GridLayout& grid) {
+    std::string cells;
+    for (const SceneObject& child : grid.Object().Children()) {
+        const Vec2 topLeft = child.Get<UiRect>()->AnchoredPosition() + Vec2(-50, 50);
+        cells += fmt::format("{}{} ", FloorToInt(topLeft.x / 100), FloorToInt(-topLeft.y / 100));
+    }
+    return cells;
+}
+
+TEST_F(LayoutTest, AGridMirrorsItsColumnsAndRowsByItsStartCorner) {
+    struct Case {
+        GridCorner corner;
+        const char* cells;
+    };
+    for (const auto& [corner, cells] : {
+             Case{GridCorner::UpperLeft, "00 10 20 01 11 "},
+             Case{GridCorner::UpperRight, "20 10 00 21 11 "},
+             Case{GridCorner::LowerLeft, "01 11 21 00 10 "},
+             Case{GridCorner::LowerRight, "21 11 01 20 10 "},
+         }) {
+        auto& grid = Box(*canvas, {300, 200}).Add<GridLayout>();
+        grid.constraint = GridConstraint::FixedColumnCount;
+        grid.constraintCount = 3;
+        grid.startCorner = corner;
+        for (int i = 0; i < 5; ++i) Box(grid.Object(), {});
+        Step();
+        EXPECT_EQ(CellsOf(grid), cells) << static_cast<int>(corner);
+    }
+}
+
+TEST_F(LayoutTest, AFlexibleGridCountsOnlyTheRowsThatFitWhenItAlignsAndMirrors) {
+    // Three rows are needed and two fit. Mirrored against those two, the first row lies on the bottom line and the
+    // third spills over the top.
+    auto& grid = Box(*canvas, {300, 200}).Add<GridLayout>();
+    grid.childAlignment = Align::kTopLeft;
+    grid.startCorner = GridCorner::LowerLeft;
+    for (int i = 0; i < 7; ++i) Box(grid.Object(), {});
+    Step();
+    EXPECT_EQ(CellsOf(grid), "01 11 21 00 10 20 0-1 ");
 }
 
 TEST_F(LayoutTest, NothingIsArrangedInIdleFrames) {

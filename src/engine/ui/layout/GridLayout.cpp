@@ -1,8 +1,11 @@
 #include "engine/ui/layout/GridLayout.h"
 
 float GridLayout::ContentLength(Axis axis) const {
-    const auto cells = static_cast<float>(UsedCells()[axis]);
-    return ChildCount() == 0 ? 0 : cells * cellSize[axis] + (cells - 1) * spacing[axis];
+    return ChildCount() == 0 ? 0 : Span(axis, LinesNeeded()[axis]);
+}
+
+float GridLayout::Span(Axis axis, int cells) const {
+    return static_cast<float>(cells) * cellSize[axis] + static_cast<float>(cells - 1) * spacing[axis];
 }
 
 void GridLayout::ArrangeHorizontally() {
@@ -20,9 +23,13 @@ Vec2i GridLayout::CellOf(int index) const {
 }
 
 void GridLayout::PlaceInCell(UiRect& child, Vec2i cell) const {
+    const Vec2i used = UsedCells();
+    const Vec2i mirrored = used - 1 - cell;
+    if (startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight) cell.x = mirrored.x;
+    if (startCorner == GridCorner::LowerLeft || startCorner == GridCorner::LowerRight) cell.y = mirrored.y;
     const Vec2 offset = (cellSize + spacing) * Vec2(cell);
     for (const Axis axis : {kHorizontal, kVertical}) {
-        PlaceChild(child, axis, StartOffset(axis, ContentLength(axis)) + offset[axis], cellSize[axis]);
+        PlaceChild(child, axis, StartOffset(axis, Span(axis, used[axis])) + offset[axis], cellSize[axis]);
     }
 }
 
@@ -33,12 +40,19 @@ Vec2i GridLayout::Capacity() const {
     return {CellsThatFit(kHorizontal), CellsThatFit(kVertical)};
 }
 
-Vec2i GridLayout::UsedCells() const {
+Vec2i GridLayout::LinesNeeded() const {
     const int along = Clamp(ChildCount(), 1, CellsPerMainAxis());
     const bool crossIsFixed =
         constraint == (startAxis == kHorizontal ? GridConstraint::FixedRowCount : GridConstraint::FixedColumnCount);
     const int across = crossIsFixed ? std::min(constraintCount, ChildCount()) : LinesFor(along);
     return startAxis == kHorizontal ? Vec2i(along, across) : Vec2i(across, along);
+}
+
+Vec2i GridLayout::UsedCells() const {
+    Vec2i used = LinesNeeded();
+    const Axis across = startAxis == kHorizontal ? kVertical : kHorizontal;
+    if (constraint == GridConstraint::Flexible) used[across] = std::min(used[across], Capacity()[across]);
+    return used;
 }
 
 int GridLayout::CellsThatFit(Axis axis) const {

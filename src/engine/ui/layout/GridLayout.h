@@ -2,13 +2,15 @@
 
 #include "engine/ui/layout/Layout.h"
 
+enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-/// Children in cells of one size. Cells are counted as (column, row) from the upper left.
+/// Children in cells of one size. Cells are counted as (column, row) from the start corner.
 class GridLayout : public Layout {
 public:
     Vec2 cellSize{100};
     Vec2 spacing{};
+    GridCorner startCorner = GridCorner::UpperLeft;
     Axis startAxis = kHorizontal;  ///< The way that the first cells run.
     GridConstraint constraint = GridConstraint::Flexible;
     int constraintCount = 2;
@@ -26,7 +28,10 @@ protected:
 
 private:
     Vec2i Capacity() const;
+    Vec2i LinesNeeded() const;
+    /// The cells that the children are aligned and mirrored in: a flexible grid counts no more lines than fit.
     Vec2i UsedCells() const;
+    float Span(Axis axis, int cells) const;
     int CellsThatFit(Axis axis) const;
     int LinesFor(int cellsPerLine) const { return std::max((ChildCount() + cellsPerLine - 1) / cellsPerLine, 1); }
 };
