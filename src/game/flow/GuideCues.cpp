@@ -1,13 +1,11 @@
 #include "game/flow/GuideCues.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/pointer/HitTester.h"
 #include "game/board/LoopNodeEntity.h"
 #include "game/board/NodeManager.h"
 #include "game/board/UI_GameDownUI.h"
 #include "game/camera/CameraController_New.h"
-#include "game/floor/DoorEntity_Trigger.h"
 #include "game/floor/FloorEntity_New.h"
 #include "game/floor/RoomEntity.h"
 #include "game/flow/BuildingManager.h"
@@ -89,11 +87,6 @@ Vec3 BattleButtonPlace() {
 }
 
 Vec3 RoomPlace(int room) {
-    for (const auto door : Room(room).doors) {
-        const UiRect& icon = door->m_imgIconNext->GetRect();
-        const bool isOffered = door->TargetRoom().Get() == &Room(room) && icon.Object().IsActiveInHierarchy();
-        if (isOffered) return {icon.ScreenRect().Center(), 0};
-    }
     return Tools::WorldPosConvertToScreenPos(Room(room).Position());
 }
 

@@ -21,7 +21,7 @@ bool IsCleaned(int room);
 
 Vec3 RecruitButtonPlace();
 Vec3 BattleButtonPlace();
-/// The icon on its door, which is what a player aims at.
+/// Its middle, where a tap chooses it.
 Vec3 RoomPlace(int room);
 Vec3 SlotPlace(int slot);
 

@@ -1,6 +1,5 @@
 // How each kind of step shows itself, and when it is over.
 
-#include "engine/core/Screen.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiRect.h"
@@ -19,8 +18,8 @@ namespace {
 
 constexpr float kWideHole = 300;
 constexpr float kTabHole = 220;  ///< Takes in the caption under the icon.
-constexpr Rect kSlotHole{{-75, -60}, {75, 90}};
-/// Around a slot's middle, with room for the head and the badges of whoever stands there.
+constexpr Rect kSlotHole{{-75, -75}, {75, 75}};
+/// Around a slot's middle, with room for the head and the badges of whoever stands there: those tell two equal cards.
 constexpr Rect kFigureHole{{-110, -80}, {110, 142}};
 constexpr float kDragBeat = 1;  ///< Real seconds.
 
@@ -64,9 +63,7 @@ GuideManager::Step GuideManager::AskForBattle(const std::string& text, float hei
 
 GuideManager::Step GuideManager::AskForRoom(const std::string& text, float height, int room) {
     const auto place = [room] { return RoomPlace(room); };
-    // From below, the hand lies to the right of its fingertip.
-    const bool isAtRightEdge = place().x > Screen::Size().x - kWideHole * m_tutorialPage->Object().WorldScale().x;
-    return AskForTap({text, height}, {.target = place, .radius = kWideHole, .isFromAbove = isAtRightEdge},
+    return AskForTap({text, height}, {.target = place, .radius = kWideHole, .isFromAbove = false},
                      [=] { return !IsOnOffer(room); });
 }
 

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Image.h"
@@ -174,16 +175,28 @@ TEST_F(TutorialTest, ABondThatCanNoLongerBeMadeIsSkipped) {
     EXPECT_TRUE(player.Sees(Target::Text(lines.dialogue_2_7)));
 }
 
-TEST_F(TutorialTest, TheSafesDoorIconAnswersAllOverEvenAfterTheWindowChangesShape) {
+TEST_F(TutorialTest, TheFingerPointsUprightAtTheMiddleOfEachRoomOnOffer) {
+    Start();
+    for (const auto& [line, room] :
+         {std::pair{&lines.dialogue_1_5, 1}, {&lines.dialogue_1_7, 2}, {&lines.dialogue_1_9, 3}}) {
+        PlayUntilItSays(*line);
+        player.Wait(1);
+        const SceneObject& finger = *Vantor::UIManager::GetPage<View_TutorialPage>()->m_guideFingers;
+        const Vec3 middle =
+            Camera::Main()->WorldToScreenPoint(BuildingManager::Instance().currentFloor->rooms.at(room)->Position());
+        EXPECT_LT(Distance(Vec2(finger.Position()), Vec2(middle)), 1) << "room " << room;
+        EXPECT_EQ(finger.Rotation(), Quat()) << "room " << room;
+    }
+}
+
+TEST_F(TutorialTest, TheSafeRoomAnswersInItsHoleAfterTheWindowChangesShape) {
     Start();
     PlayUntilItSays(lines.dialogue_1_7);
     Screen::SetSize({1536, 2048});
     player.Wait(1);
     EXPECT_NEAR(Vantor::UIManager::Instance().Get<UiRect>()->Height(), 1920, 1);
 
-    const RoomEntity& safeRoom = *BuildingManager::Instance().currentFloor->rooms.at(2);
-    const Rect icon = safeRoom.doors.front()->m_imgIconNext->GetRect().ScreenRect();
-    player.Tap(Target::At(icon.max));
+    player.Tap("Tutorial/Finger");
     EXPECT_FALSE(GuideCues::IsOnOffer(2));
 }
 
