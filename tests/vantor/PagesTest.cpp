@@ -145,6 +145,22 @@ TEST_F(Panels, TheCameraServesUntilTheLastSymbolGoes) {
     EXPECT_EQ(canvas.mode, CanvasMode::Overlay);
 }
 
+TEST_F(Panels, AWorldPointIsPutOnTheRootCanvasWhereTheUiCameraSeesIt) {
+    SceneObject::Create("Main").SetPosition({3, 20, -30}).LookAt({}).Add<Camera>();
+    const Vec3 point{2, 1, 4};
+    const Vec2 pixel = Camera::Main()->WorldToScreenPoint(point);
+    canvas.Object().SetLocalPosition({0, 0, 7});
+    EXPECT_THAT(UI::UI::WorldPosConvertToScreenPos(point), testing::Eq(Vec3(pixel, 7))) << "a screen canvas";
+
+    // In the world, 10 units before the UI camera and facing it.
+    canvas.mode = CanvasMode::World;
+    canvas.facesCamera = false;
+    canvas.Object().SetLocalPosition({0, 0, 10}).SetLocalScale(0.01F);
+    const Vec3 onCanvas = UI::UI::WorldPosConvertToScreenPos(point);
+    EXPECT_NEAR(onCanvas.z, 10, 1e-3F);
+    EXPECT_LT(Distance(Vec2(canvas.worldCamera->WorldToScreenPoint(onCanvas)), pixel), 0.01F);
+}
+
 struct ShopMediator : UI::UIMediatorBase {
     std::vector<UI::UIViewNameAttribute> Attributes() const override { return {{"Old"}, {"Shop"}}; }
     void beginLogic() override {}

@@ -149,8 +149,6 @@ void BuildBaseBuilding(SceneObject& root, const BuildingDesign& design) {
     SceneObject& vacantLot = AddVacantLot(root);
     SceneObject& priceSpot = root.AddChild("PriceSpot");
     building.uiNode = AddBuildingSigns(root.AddChild("LevelSpot", LevelPlaceFor(root.Position())), priceSpot);
-    building.fx_noBricks =
-        AddFeedback(root).Wobble(*building.uiNode->m_goPrice, {0, 0, 12}, 0.4F).Sound("game_card_cancel");
 
     for (const LevelDesign& level : design) {
         ConstructionSite& site = AddLevel(*building.buildingNode, root.Name(), level);

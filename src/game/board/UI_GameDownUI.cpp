@@ -17,6 +17,7 @@
 #include "vantor/event/EventSystem.h"
 #include "vantor/pages/UIManager.h"
 #include "vantor/tools/ButtonTools.h"
+#include "vantor/tools/ObjectTools.h"
 
 using namespace Vantor;
 
@@ -91,7 +92,7 @@ void UI_GameDownUI::OnClickReroll() {
 
     PayForRecruit();
     if (rerollCount++ == 1) gamePage->StartButton->RefreshClickable(true);
-    gamePage->downUiAnimator->SetTrigger("Refresh");
+    Vantor::Tools::PlayTriggerAni(gamePage->downUiAnimator, "Refresh");
     SpawnNodeEntity();
     RefreshReroll();
 }

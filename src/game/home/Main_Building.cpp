@@ -68,8 +68,7 @@ void Main_Building::OpenConstruction() {
         Log::Info("没有更多建筑可以建造");
         return;
     }
-    if (m_isUpgrading || level >= ModelCount()) return;
-    if (GameData::Brick() == 0) return PlayFeedback(fx_noBricks);
+    if (m_isUpgrading || level >= ModelCount() || GameData::Brick() == 0) return;
 
     CameraController_New::Instance().SwitchMainBuildingCamera(m_index);
     tweens.clear();

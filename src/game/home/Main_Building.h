@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 
-class FeedbackPlayer;
 class UINodeMainBuilding;
 struct Building_Entity;
 
@@ -18,7 +17,6 @@ public:
 
     Ref<SceneObject> buildingNode;  ///< Child k is the model of level k + 1.
     Ref<UINodeMainBuilding> uiNode;
-    Ref<FeedbackPlayer> fx_noBricks;  ///< Answers a tap that cannot start any work.
 
     Ref<UINodeMainBuilding> UINode() const { return uiNode; }
     int Level() const { return level; }

@@ -101,8 +101,9 @@ UIManager::PageCallback& UIManager::OnPageClosedEvent() {
 std::optional<std::string> UIManager::GetDefaultUIPath(const std::type_info& type) {
     const std::string name = TypeName(type);
     if (name == "UI_CardCatalogPopup") return UIPaths::kCardCatalogPopup;
-    if (std::ranges::count(UIPaths::kPageNames, name) == 0) return std::nullopt;
-    return UIPaths::GetUIPagePath(name);
+    std::string path = UIPaths::GetUIPagePath(name);
+    if (std::ranges::count(UIPaths::kPagePaths, path) == 0) return std::nullopt;
+    return path;
 }
 
 }  // namespace Vantor::inline Common

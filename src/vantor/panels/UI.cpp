@@ -2,9 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPlacement.h"
 #include "vantor/panels/Symbol_UsingUICamera.h"
 #include "vantor/panels/UIPanelManager.h"
-#include "vantor/tools/CanvasTools.h"
 #include "vantor/utility/CanvasAdaptScreen.h"
 
 namespace Vantor::UI {
@@ -37,7 +37,13 @@ void UI::AddToLayer(Layer layer, SceneObject& object, std::optional<int> index) 
 }
 
 Vec3 UI::WorldPosConvertToScreenPos(Vec3 worldPosition) {
-    return Tools::WorldPosConvertToScreenPos(worldPosition);
+    const Vec2 pixel = Camera::Main()->WorldToScreenPoint(worldPosition);
+    // A screen canvas holds each pixel at its own position, paired with a camera or not; one in the world is seen
+    // through the UI camera.
+    const SceneObject& root = uiCanvas->Object();
+    const Camera* viewer = uiCanvas->IsInWorld() ? uiCamera.Get() : nullptr;
+    const auto onCanvas = CanvasPlacement{root.WorldMatrix(), viewer}.ScreenToLocal(pixel);
+    return onCanvas ? Vec3(root.WorldMatrix() * Vec4(*onCanvas, 0, 1)) : Vec3(pixel, root.Position().z);
 }
 
 void UI::RefreshCanvasRenderMode() {

@@ -38,6 +38,7 @@ public:
 
     /// Without an index it goes in front of the layer's other objects.
     static void AddToLayer(Layer layer, SceneObject& object, std::optional<int> index = std::nullopt);
+    /// The point of the root canvas that covers the pixel where the main camera shows the position.
     static Vec3 WorldPosConvertToScreenPos(Vec3 worldPosition);
     /// Pairs the canvas with its camera for as long as a `Symbol_UsingUICamera` is enabled.
     static void RefreshCanvasRenderMode();
