@@ -3,6 +3,7 @@
 #include "content/units/Figures.h"
 #include "content/units/Soldiers.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/NumberText.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/data/CardIds.h"
@@ -14,7 +15,7 @@ namespace {
 void RequireSprite(const RowCheck& check, std::string_view column, const std::string& name) {
     static const std::vector<std::string> addresses = SpriteLibrary::Addresses();
     check.Require(std::ranges::count(addresses, "Assets/Arts/UI/Textures/" + name + ".png") > 0, column,
-                  Formatted("there is no sprite {}", name));
+                  Formatted("there is no sprite {}", Quoted(name)));
 }
 
 void CheckSoldier(const RowCheck& check, const Units_Entity& soldier) {

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Excerpt.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ std::optional<Number> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+/// With or without its mark, as spreadsheets save "Unicode text": either way every other byte of a header is 0.
+bool IsUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
 }
 
 }  // namespace
@@ -67,6 +75,10 @@ private:
 };
 
 CsvTable CsvTable::Read(const std::filesystem::path& file) {
+    std::error_code unknown;
+    if (std::filesystem::is_directory(file, unknown)) {
+        throw FatalError(fmt::format("{}: this is a folder, where the table should be", file.string()));
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw FatalError(fmt::format("{}: the table cannot be read", file.string()));
     std::ostringstream text;
@@ -76,6 +88,9 @@ CsvTable CsvTable::Read(const std::filesystem::path& file) {
 
 CsvTable::CsvTable(std::string name, std::string_view text) : name_(std::move(name)) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (IsUtf16(text)) {
+        throw FatalError(fmt::format("{}: the table is written in UTF-16; save it as CSV in UTF-8", name_));
+    }
     Parser(*this).Parse(text);
     CheckHeader();
     for (std::size_t row = 0; row < rows_.size(); ++row) CheckWidth(row);
@@ -89,12 +104,12 @@ const std::string& CsvTable::Text(std::size_t row, std::string_view column) cons
 
 int CsvTable::Int(std::size_t row, std::string_view column) const {
     if (const auto number = ParseNumber<int>(Text(row, column))) return *number;
-    Fail(row, column, fmt::format("\"{}\" is not a whole number", Text(row, column)));
+    Fail(row, column, fmt::format("{} is not a whole number", Quoted(Text(row, column))));
 }
 
 float CsvTable::Float(std::size_t row, std::string_view column) const {
     if (const auto number = ParseNumber<float>(Text(row, column))) return *number;
-    Fail(row, column, fmt::format("\"{}\" is not a number", Text(row, column)));
+    Fail(row, column, fmt::format("{} is not a number", Quoted(Text(row, column))));
 }
 
 void CsvTable::Fail(std::size_t row, std::string_view column, std::string_view reason) const {
@@ -103,8 +118,9 @@ void CsvTable::Fail(std::size_t row, std::string_view column, std::string_view r
 
 void CsvTable::CheckHeader() const {
     if (Columns().empty()) Fail(kHeader, ColumnName(0), "the header row is missing");
+    std::unordered_set<std::string_view> seen;
     for (const std::string& column : Columns()) {
-        if (std::ranges::count(Columns(), column) > 1) Fail(kHeader, column, "the column appears twice");
+        if (!seen.insert(column).second) Fail(kHeader, column, "the column appears twice");
     }
 }
 
@@ -125,5 +141,8 @@ std::string CsvTable::ColumnName(std::size_t index) const {
 }
 
 void CsvTable::FailAt(int rowNumber, std::string_view column, std::string_view reason) const {
-    throw FatalError(fmt::format("{}, row {}, column {}: {}", name_, rowNumber, column, reason));
+    // A column is named as the header names it, which may be any text at all.
+    const std::string_view name = CutToLength(column, kExcerptLength);
+    throw FatalError(fmt::format("{}, row {}, column {}{}: {}", name_, rowNumber, name,
+                                 name.size() < column.size() ? "…" : "", reason));
 }

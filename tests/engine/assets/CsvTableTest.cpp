@@ -1,5 +1,9 @@
 #include "engine/assets/CsvTable.h"
 
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/Errors.h"
 #include "support/FatalMatcher.h"
 
 namespace {
@@ -34,6 +38,47 @@ TEST(CsvTableTest, AFaultNamesFileRowAndColumn) {
         EXPECT_THAT(read, IsFatal("T.csv, " + message));
     }
     EXPECT_THAT([] { CsvTable::Read("Nowhere.csv"); }, IsFatal("Nowhere.csv"));
+}
+
+/// What a player is told of tables that no spreadsheet made for the game. The message stays short enough to read.
+TEST(CsvTableTest, ABadTableIsNamedShortlyForWhatItIs) {
+    const std::string megabyte(1 << 20, 'x');
+    const std::string longName = "a" + std::string(1 << 20, 'b');
+    std::string utf16;
+    for (const char c : std::string_view("id,rate\r\n1,2\r\n")) utf16 += {c, '\0'};
+    const std::pair<std::string, std::string> cases[] = {
+        {"id,rate\n" + megabyte + ",1\n",
+         "row 2, column id: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" (1 MB) is not"},
+        {"id,rate\n1,\"" + megabyte + "\n", "T.csv, row 2, column rate: a stray or unclosed quote"},
+        {"id," + longName + "," + longName + "\n",
+         "T.csv, row 1, column abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb…: the column appears twice"},
+        {"\xFF\xFE" + utf16, "T.csv: the table is written in UTF-16; save it as CSV in UTF-8"},
+        {utf16, "T.csv: the table is written in UTF-16"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [&text = text] {
+            const CsvTable table("T.csv", text);
+            table.Int(0, "id");
+        };
+        try {
+            read();
+            ADD_FAILURE() << message;
+        } catch (const FatalError& fault) {
+            EXPECT_THAT(fault.what(), testing::HasSubstr(message));
+            EXPECT_LT(std::string_view(fault.what()).size(), 200U) << message;
+        }
+    }
+    EXPECT_THAT([] { CsvTable::Read(std::filesystem::temp_directory_path()); },
+                IsFatal("this is a folder, where the table should be"));
+}
+
+TEST(CsvTableTest, AHeaderOfManyNamesIsCheckedInAMoment) {
+    std::string header = "id";
+    for (int column = 0; column < 100'000; ++column) header += ",c" + std::to_string(column);
+    const auto start = std::chrono::steady_clock::now();
+    const CsvTable table("T.csv", header + "\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(table.Columns().size(), 100'001U);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/CsvTable.h"
 #include "engine/core/Errors.h"
+#include "engine/store/Files.h"
 #include "engine/store/TemporaryFolder.h"
 #include "game/data/BaseData.h"
 #include "support/GameDataTest.h"
@@ -149,6 +150,45 @@ TEST_F(TableLoaderTest, MissingRowsAndFilesAreReported) {
     EXPECT_THAT(Fault(), HasSubstr("RandomName.csv, row 3, column id: the table needs at least 50"));
     fs::remove(FileOf("Arena"));
     EXPECT_THAT(Fault(), HasSubstr("Arena.csv"));
+}
+
+/// The start ends with a message that says what the file is, and quotes no more of it than can be read.
+TEST_F(TableLoaderTest, AFileThatIsNoTableIsNamedForWhatItIs) {
+    const std::string megabyte(1 << 20, '7');
+    const struct {
+        const char* table;
+        std::function<void(const fs::path&)> breakage;
+        std::string told;
+    } files[] = {
+        {"Units", [](const fs::path& file) { fs::remove(file), fs::create_directory(file); },
+         "Units.csv: this is a folder, where the table should be"},
+        {"Arena",
+         [](const fs::path& file) {
+             std::string utf16 = "\xFF\xFE";
+             for (const char c : ReadFile(file)) utf16 += {c, '\0'};
+             WriteFile(file, utf16);
+         },
+         "Arena.csv: the table is written in UTF-16"},
+        {"Units",
+         [&](const fs::path&) {
+             Write({"Units", 2, "skill_value", ("1|x" + megabyte).c_str(), ""});
+         },
+         "Units.csv, row 2, column skill_value: \"x777777777777777777777777777777777777777…\" (1 MB) is not a number"},
+        {"TrophyReward",
+         [&](const fs::path&) {
+             Write({"TrophyReward", 3, "reward_type", megabyte.c_str(), ""});
+         },
+         "(1 MB) is no kind of reward"},
+    };
+    for (const auto& [table, breakage, told] : files) {
+        const std::string before = ReadFile(FileOf(table));
+        breakage(FileOf(table));
+        const std::string fault = Fault();
+        EXPECT_THAT(fault, HasSubstr(told));
+        EXPECT_LT(fault.size(), 300U) << told;
+        fs::remove_all(FileOf(table));
+        WriteFile(FileOf(table), before);
+    }
 }
 
 TEST_F(TableLoaderTest, LookupsTakeTheFirstMatchAndSayWhatIsMissing) {

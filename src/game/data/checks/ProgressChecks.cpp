@@ -1,3 +1,4 @@
+#include "engine/core/Excerpt.h"
 #include "engine/core/NumberText.h"
 #include "game/data/checks/TableChecks.h"
 
@@ -80,7 +81,7 @@ void CheckEnhanceLadder(const Tables::Enhance& ladder, const Tables::Units& unit
     for (const Enhance_Entity& rung : ladder) {
         const RowCheck check(ladder, rung);
         const auto type = ParseEnum<Enhance_UpType>(rung.up_type);
-        check.Require(type.has_value(), "up_type", Formatted("\"{}\" is no kind of enhancement", rung.up_type));
+        check.Require(type.has_value(), "up_type", Formatted("{} is no kind of enhancement", Quoted(rung.up_type)));
         check.Within("effect", rung.effect, 0);
         check.Within("cost", rung.cost, 0);
         check.Require(type != Enhance_UpType::Unlock_Trap || units.Get(static_cast<int>(rung.effect)), "effect",

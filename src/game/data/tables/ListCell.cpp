@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/NumberText.h"
 
 namespace ListCell {
@@ -19,12 +20,12 @@ std::vector<Number> ParseAll(std::string_view cell, Number (*parse)(std::string_
 
 int Int(std::string_view item) {
     if (const auto number = ParseInt(item)) return *number;
-    throw std::invalid_argument(Formatted("\"{}\" is not a whole number", item));
+    throw std::invalid_argument(Formatted("{} is not a whole number", Quoted(item)));
 }
 
 float Float(std::string_view item) {
     if (const auto number = ParseFloat(item)) return *number;
-    throw std::invalid_argument(Formatted("\"{}\" is not a number", item));
+    throw std::invalid_argument(Formatted("{} is not a number", Quoted(item)));
 }
 
 std::vector<int> Ints(std::string_view cell) {
@@ -38,7 +39,7 @@ float FloatAt(std::string_view cell, int index) {
     std::string_view rest = cell;
     for (int i = 0; i != index; ++i) {
         const size_t end = rest.find(kSeparator);
-        if (end == std::string_view::npos) throw std::out_of_range(Formatted("\"{}\" has no item {}", cell, index));
+        if (end == std::string_view::npos) throw std::out_of_range(Formatted("{} has no item {}", Quoted(cell), index));
         rest.remove_prefix(end + 1);
     }
     return Float(rest.substr(0, rest.find(kSeparator)));

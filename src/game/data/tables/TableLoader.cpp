@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/CsvTable.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/NumberText.h"
 #include "game/data/checks/TableChecks.h"
 
@@ -37,7 +38,7 @@ private:
     void ReadCell(const char* column, RewardType& field) const {
         const std::string& name = file_.Text(row_, column);
         const auto type = ParseEnum<RewardType>(name);
-        if (!type) file_.Fail(row_, column, Formatted("\"{}\" is no kind of reward", name));
+        if (!type) file_.Fail(row_, column, Formatted("{} is no kind of reward", Quoted(name)));
         field = *type;
     }
 
