@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
 
 #include "content/scenes/NoticeScene.h"
 #include "engine/host/Display.h"
@@ -11,8 +12,8 @@
 namespace {
 
 constexpr const char* kTitle = "Top Floor cannot go on";
-/// Then the window closes by itself, in case nobody is there.
-constexpr float kReadingSeconds = 15;
+/// Then the window closes by itself, in case nobody is there. Counted on the clock, as a frame counts at most 0.1 s.
+constexpr std::chrono::seconds kReadingTime{15};
 
 bool IsOnDesktop() {
     struct stat output {};
@@ -25,7 +26,8 @@ void Close() {
 }
 
 Task CloseLater() {
-    co_await Seconds(kReadingSeconds);
+    const auto deadline = std::chrono::steady_clock::now() + kReadingTime;
+    while (std::chrono::steady_clock::now() < deadline) co_await NextFrame();
     Close();
 }
 

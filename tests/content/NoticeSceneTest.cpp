@@ -1,5 +1,8 @@
 #include "content/scenes/NoticeScene.h"
 
+#include <chrono>
+
+#include "engine/ui/Text.h"
 #include "playtest/Driver.h"
 #include "support/EngineTest.h"
 
@@ -15,6 +18,23 @@ TEST_F(NoticeSceneTest, ShowsItsMessageAsWrittenWithNoGameAroundIt) {
     EXPECT_TRUE(player.Sees("\"Cannot read <b>.csv\""));
     player.Tap("OK");
     EXPECT_EQ(reads, 1);
+}
+
+TEST_F(NoticeSceneTest, AHugeMessageShowsItsStartAtOnce) {
+    const std::string place = "/tables/Units.csv, row 2, column skill_value: ";
+    std::string cells = place;
+    while (cells.size() < 4 << 20) cells += "9|x|";
+    LoadNoticeScene("Sorry", cells, [] {});
+    const auto start = std::chrono::steady_clock::now();
+    Driver player;
+    player.Wait(0.5F);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    const Text& message = *World::Current().SceneRoot().FindDescendant("Message")->Get<Text>();
+    EXPECT_THAT(message.GetText(), testing::StartsWith(place));
+    EXPECT_LT(message.GetText().size(), 1000U);
+    EXPECT_LE(message.GetLayout().Size().y, message.GetRect().LocalRect().Size().y);
+    EXPECT_TRUE(player.Sees("OK"));
 }
 
 }  // namespace
