@@ -4,6 +4,8 @@
 #include <csignal>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
+
 namespace {
 
 constexpr int kSmallestSide = 64;
@@ -34,6 +36,15 @@ CLI::Option& AddOption(CLI::App& parser, const std::string& name, const std::str
 }
 
 }  // namespace
+
+CLI::Validator WholeNumberFrom(int least) {
+    const std::string wanted = fmt::format("a whole number from {} up", least);
+    return {[least, wanted](std::string& text) {
+                const std::optional<int> number = ParseInt(text);
+                return number && *number >= least ? std::string() : fmt::format("{} is not {}", text, wanted);
+            },
+            wanted};
+}
 
 CommandLine::CommandLine(const std::string& name, const std::string& description, GameOptions& options)
     : parser_(std::make_unique<CLI::App>(description, name)) {

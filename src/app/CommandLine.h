@@ -9,7 +9,11 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
+
+/// Takes a whole number of at least `least`, and says so in words when it is given another.
+CLI::Validator WholeNumberFrom(int least);
 
 /// The user asked for something that the program does not understand.
 class UsageError : public std::runtime_error {

@@ -43,6 +43,8 @@ TEST_F(ProgramsTest, AUsageErrorNamesWhatWasNotUnderstood) {
     ExpectEnd("topfloor --size 0x960", 2, "0x960");
     ExpectEnd("topfloor --build-type debug", 2, "debug");
     ExpectEnd("playtest --script missing.txt", 2, "missing.txt");
+    ExpectEnd("playtest --matches 0", 2, "--matches: 0 is not a whole number from 1 up");
+    ExpectEnd("playtest --matches 2.5", 2, "--matches: 2.5 is not a whole number from 1 up");
     ExpectEnd("printf 'wait 1\\njump 3' | playtest --script -", 2, "line 2 (jump 3)");
 }
 
@@ -68,12 +70,12 @@ TEST_F(ProgramsTest, AFaultyTableStopsTheStartBeforeTheSaveIsTouched) {
 
 TEST_F(ProgramsTest, ATableThatCallsForMissingArtStopsTheStart) {
     const std::tuple<std::string, std::string, std::string> faults[] = {
-        {"Units.csv", "s/,Scout,\\([0-9]\\)/,Spy,\\1/", "column unit_model: there is no sprite IconHero/Spy"},
+        {"Units.csv", "s/,Scout,\\([0-9]\\)/,Spy,\\1/", "column unit_model: there is no sprite \"IconHero/Spy\""},
         {"Units.csv", "s/,Scout,\\([0-9]\\)/,Jump,\\1/", "column unit_model: must be Scout"},
         // A copy of the robber's row, which the first building unlocks.
         {"Units.csv", R"(/^10,/{p; s/^10,/99,/; s/,[0-9]*\(,[0-9]*,[0-9]*,Robber\)/,1\1/})",
          "column id: soldier 99 has no figure"},
-        {"Arena.csv", "s/Silver/Tin/", "row 3, column stage_name: there is no sprite IconBadge/Tin"},
+        {"Arena.csv", "s/Silver/Tin/", "row 3, column stage_name: there is no sprite \"IconBadge/Tin\""},
     };
     for (const auto& [file, edit, message] : faults) {
         fs::copy(options.tables, saveFolder.Path() / "tables",
@@ -95,7 +97,8 @@ TEST_F(ProgramsTest, ThePlayerIsToldOfADamagedSaveAndPlaysOn) {
 }
 
 TEST_F(ProgramsTest, ASecondCopyAndAFullDiskEndWithAMessage) {
-    ExpectEnd("ulimit -f 1; " + startOnTheSave, 1, "Cannot write the save");
+    ExpectEnd("ulimit -f 1; " + startOnTheSave, 1, "the disk is full");
+    EXPECT_THAT(Run("ls -a"), testing::Field(&ShellResult::output, Not(AnyOf(HasSubstr("-shm"), HasSubstr(".new")))));
     Start();
     ExpectEnd(startOnTheSave, 1, "Another copy of the game");
 }

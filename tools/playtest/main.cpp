@@ -23,7 +23,7 @@ Script ReadScript(const std::string& file) {
 void AddCampaignOptions(CLI::App& parser, CLI::App& job, Campaign& campaign) {
     const std::map<std::string, PlayerKind> players{{"sensible", PlayerKind::Sensible}, {"random", PlayerKind::Random}};
     auto* matches = job.add_option("--matches", campaign.matches, "Let a bot play until it is home after match N");
-    matches->check(CLI::PositiveNumber)->option_text("N");
+    matches->check(WholeNumberFrom(1))->option_text("N");
     parser.add_option("--player", campaign.player, "Which bot; sensible unless given")
         ->transform(CLI::CheckedTransformer(players))
         ->option_text("sensible|random")

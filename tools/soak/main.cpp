@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "soak/TrialRunner.h"
 #include "soak/Trials.h"
 
@@ -58,10 +59,10 @@ int main(int argc, char** argv) {
     CLI::App parser(kHelp, "soak");
     parser.add_option("kinds", request.kinds, "Only these")->check(CLI::IsMember(request.kinds));
     parser.add_option("--seed", request.seed, "Of the first trial; the others count up from it");
-    parser.add_option("--count", request.count, "Trials of each kind")->check(CLI::PositiveNumber);
-    parser.add_option("--length", request.length, "Matches or kills to a campaign")->check(CLI::PositiveNumber);
-    parser.add_option("--draw-every", request.drawEvery, "A replay draws every Nth frame")->check(CLI::PositiveNumber);
-    parser.add_option("--jobs", request.jobs, "Trials at a time")->check(CLI::PositiveNumber);
+    parser.add_option("--count", request.count, "Trials of each kind")->check(WholeNumberFrom(1));
+    parser.add_option("--length", request.length, "Matches or kills to a campaign")->check(WholeNumberFrom(1));
+    parser.add_option("--draw-every", request.drawEvery, "A replay draws every Nth frame")->check(WholeNumberFrom(1));
+    parser.add_option("--jobs", request.jobs, "Trials at a time")->check(WholeNumberFrom(1));
     CLI11_PARSE(parser, argc, argv);
 
     TrialRunner runner(request.jobs);
