@@ -66,7 +66,7 @@ bool ImmediateGui::Button(GuiRect rect, std::string_view text, const GuiStyle& s
     ImGui::PushID(static_cast<int>(buttons_.size()));
     const bool clicked = ImGui::Button("", {rect.width, rect.height});
     ImGui::PopID();
-    buttons_.push_back(rect);
+    buttons_.push_back({rect, std::string(text)});
 
     GuiStyle centred = style;
     centred.align = GuiStyle::Align::Center;
@@ -105,11 +105,23 @@ void ImmediateGui::Update(Vec2 pointer, bool held) {
     ImGui::Render();
 }
 
+namespace {
+
+Rect OnScreen(const GuiRect& rect) {
+    const Vec2 corner(rect.x, Screen::Size().y - rect.y - rect.height);
+    return {corner, corner + Vec2(rect.width, rect.height)};
+}
+
+}  // namespace
+
 bool ImmediateGui::Covers(Vec2 screenPoint) const {
-    return std::ranges::any_of(buttons_, [&](const GuiRect& button) {
-        const Vec2 corner(button.x, Screen::Size().y - button.y - button.height);
-        return Rect{corner, corner + Vec2(button.width, button.height)}.Contains(screenPoint);
-    });
+    return std::ranges::any_of(buttons_,
+                               [&](const ShownButton& button) { return OnScreen(button.rect).Contains(screenPoint); });
+}
+
+std::optional<Vec2> ImmediateGui::PlaceOf(std::string_view text) const {
+    const auto button = std::ranges::find(buttons_, text, &ShownButton::text);
+    return button == buttons_.end() ? std::nullopt : std::optional(OnScreen(button->rect).Center());
 }
 
 void ImmediateGui::Draw(DrawList& list) const {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/core/RefList.h"
 
 class DrawList;
@@ -45,13 +49,20 @@ public:
     void Update(Vec2 pointer, bool held);
     /// Whether a button lies under that screen point, so that a press there should go no further.
     bool Covers(Vec2 screenPoint) const;
+    /// The middle of the button with this text in the last update, in screen pixels from the bottom left.
+    std::optional<Vec2> PlaceOf(std::string_view text) const;
     void Draw(DrawList& list) const;
 
 private:
     void BeginFrame(Vec2 pointer, bool held);
 
     RefList<GuiComponent> components_;
-    std::vector<GuiRect> buttons_;
+    struct ShownButton {
+        GuiRect rect;
+        std::string text;
+    };
+
+    std::vector<ShownButton> buttons_;
     ImGuiContext* context_ = nullptr;
     std::unique_ptr<GuiFont> font_;
     bool hasFrame_ = false;

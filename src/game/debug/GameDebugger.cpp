@@ -38,6 +38,7 @@ void GameDebugger::OnStart() {
 
 void GameDebugger::OnGui(ImmediateGui& gui) {
     FitToScreen();  // The window may have been resized.
+    places_.Begin(y);
     if (Offer(gui, Side::Right, 3, OpenGM ? "关闭GM界面" : "打开GM界面")) OpenGM = !OpenGM;
     if (!OpenGM) return;
 
@@ -61,13 +62,14 @@ void GameDebugger::FitToScreen() {
     style.fontSize = std::floor(screen.y / kReferenceHeight * kReferenceFontSize);
 }
 
-bool GameDebugger::Offer(ImmediateGui& gui, Side side, int row, std::string_view label) const {
+bool GameDebugger::Offer(ImmediateGui& gui, Side side, int row, std::string_view label) {
     const float top = y * static_cast<float>(row);
-    return gui.Button(side == Side::Right ? GuiRect{x, top, width, height} : GuiRect{0, top, width / 2, height}, label,
-                      style);
+    const auto rect =
+        places_.Place(side == Side::Right ? GuiRect{x, top, width, height} : GuiRect{0, top, width / 2, height});
+    return rect && gui.Button(*rect, label, style);
 }
 
-void GameDebugger::OfferHomeButtons(ImmediateGui& gui) const {
+void GameDebugger::OfferHomeButtons(ImmediateGui& gui) {
     if (Offer(gui, Side::Right, 6, "加1k金币")) GameData::GoldIncrease(1000);
     if (Offer(gui, Side::Right, 7, "加1k砖块")) GameData::BrickIncrease(1000);
     if (Offer(gui, Side::Right, 8, "开卡包 10")) MainManager::Instance().DevOpenCardsPack(10);
@@ -77,7 +79,7 @@ void GameDebugger::OfferHomeButtons(ImmediateGui& gui) const {
     }
 }
 
-void GameDebugger::OfferRaidButtons(ImmediateGui& gui) const {
+void GameDebugger::OfferRaidButtons(ImmediateGui& gui) {
     if (Offer(gui, Side::Right, 6, "胜利")) GameManager::Instance().OnLevelWin();
     if (Offer(gui, Side::Right, 7, "失败")) GameManager::Instance().OnLevelFail();
     if (Offer(gui, Side::Right, 8, "平局")) GameManager::Instance().OnLevelDraw();

@@ -4,6 +4,7 @@
 
 #include "engine/render/GuiComponent.h"
 #include "engine/render/ImmediateGui.h"
+#include "game/debug/PanelPlaces.h"
 
 enum class DebugLanguage { Chinese, English };
 
@@ -26,10 +27,10 @@ private:
     void OnStart() override;
 
     void FitToScreen();
-    /// True when it is clicked.
-    bool Offer(ImmediateGui& gui, Side side, int row, std::string_view label) const;
-    void OfferHomeButtons(ImmediateGui& gui) const;
-    void OfferRaidButtons(ImmediateGui& gui) const;
+    /// True when it is clicked. The button keeps clear of the game's controls, if need be on another row.
+    bool Offer(ImmediateGui& gui, Side side, int row, std::string_view label);
+    void OfferHomeButtons(ImmediateGui& gui);
+    void OfferRaidButtons(ImmediateGui& gui);
     void OfferLeftColumn(ImmediateGui& gui);
 
     static inline bool m_isMain = false;
@@ -43,4 +44,5 @@ private:
     float width = 0;
     float height = 0;
     GuiStyle style;
+    PanelPlaces places_;
 };

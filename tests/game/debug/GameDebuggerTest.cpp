@@ -1,5 +1,8 @@
 #include "game/debug/GameDebugger.h"
 
+#include "engine/ui/pointer/HitTester.h"
+#include "playtest/Sight.h"
+
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
 #include "engine/render/VirtualCamera.h"
@@ -17,36 +20,46 @@
 
 namespace {
 
-/// The middle of a button, as fractions of the screen.
-constexpr Vec2 ButtonAt(float across, int row) {
-    return {across, 1 - 0.04F * static_cast<float>(row) - 0.015F};
-}
+constexpr const char* kCollapse = "关闭GM界面";
+constexpr const char* kExpand = "打开GM界面";
+constexpr const char* kLanguage = "切换语言";
+constexpr const char* kRestart = "重启游戏";
 
-constexpr float kLeft = 0.075F;
-constexpr float kRight = 0.85F;
+constexpr const char* kGold = "加1k金币";
+constexpr const char* kBricks = "加1k砖块";
+constexpr const char* kPack = "开卡包 10";
+constexpr const char* kTrophies = "获得奖杯 50";
 
-constexpr Vec2 kCollapse = ButtonAt(kRight, 3);
-constexpr Vec2 kLanguage = ButtonAt(kRight, 4);
-constexpr Vec2 kSpeed = ButtonAt(kLeft, 4);
-constexpr Vec2 kRestart = ButtonAt(kLeft, 6);
-
-constexpr Vec2 kGold = ButtonAt(kRight, 6);
-constexpr Vec2 kBricks = ButtonAt(kRight, 7);
-constexpr Vec2 kPack = ButtonAt(kRight, 8);
-constexpr Vec2 kTrophies = ButtonAt(kRight, 9);
-
-constexpr Vec2 kWin = ButtonAt(kRight, 6);
-constexpr Vec2 kLose = ButtonAt(kRight, 7);
-constexpr Vec2 kDraw = ButtonAt(kRight, 8);
-constexpr Vec2 kCoins = ButtonAt(kRight, 9);
-constexpr Vec2 kNextFloor = ButtonAt(kRight, 10);
+constexpr const char* kWin = "胜利";
+constexpr const char* kLose = "失败";
+constexpr const char* kDraw = "平局";
+constexpr const char* kCoins = "获得金钱 +100";
+constexpr const char* kNextFloor = "进入下一层楼";
 
 template <class Fixture>
 class InTestBuild : public Fixture {
 protected:
     InTestBuild() { this->options.buildType = EBuildType::Test; }
 
-    void Push(Vec2 button) { this->player.Tap(Target::At(button * Screen::Size())); }
+    /// Where the panel shows the button now.
+    static Vec2 PlaceOf(std::string_view label) {
+        const auto place = Service<ImmediateGui>().PlaceOf(label);
+        EXPECT_TRUE(place) << label;
+        return place.value_or(Vec2{});
+    }
+
+    void Push(std::string_view label) { this->player.Tap(Target::At(PlaceOf(label))); }
+
+    /// Every control that the game shows can be pressed beside the panel.
+    void ExpectNoControlCovered() {
+        this->player.Wait(0.5F);
+        for (const SceneObject* object : Sight::ActiveObjects()) {
+            const auto place = HitTester::IsPressable(*object) ? Sight::PlaceOf(*object) : std::nullopt;
+            if (place) {
+                EXPECT_FALSE(Service<ImmediateGui>().Covers(*place)) << object->Path();
+            }
+        }
+    }
 };
 
 using HomeDebuggerTest = InTestBuild<HomeTest>;
@@ -60,7 +73,7 @@ int SpareCopies() {
 
 TEST_F(HomeDebuggerTest, GrantsGoldBricksCardsAndTrophies) {
     StartHome();
-    for (const Vec2& button : {kGold, kGold, kBricks, kPack, kTrophies}) Push(button);
+    for (const char* button : {kGold, kGold, kBricks, kPack, kTrophies}) Push(button);
     EXPECT_EQ(GameData::Gold(), 2000);
     EXPECT_EQ(GameData::Brick(), 1000);
     EXPECT_EQ(SpareCopies(), 30);
@@ -71,15 +84,22 @@ TEST_F(HomeDebuggerTest, GrantsGoldBricksCardsAndTrophies) {
 
 TEST_F(HomeDebuggerTest, ACollapsedPanelOffersOnlyToOpen) {
     StartHome();
-    for (const Vec2& button : {kCollapse, kGold, kCollapse, kLanguage}) Push(button);
+    player.Wait(0.1F);
+    const Vec2 gold = PlaceOf(kGold);
+    Push(kCollapse);
+    player.Tap(Target::At(gold));
+    Push(kExpand);
+    Push(kLanguage);
     EXPECT_EQ(GameData::Gold(), 0);
     EXPECT_EQ(FindAll<GameDebugger>().at(0)->Language(), DebugLanguage::English);
 }
 
 TEST_F(HomeDebuggerTest, TheSpeedTogglesAndEachSceneBringsItsOwnButtons) {
     StartHome();
+    player.Wait(0.1F);
+    const Vec2 speed = PlaceOf("游戏速度 1");
     for (const float expected : {3.0F, 1.0F, 3.0F}) {
-        Push(kSpeed);
+        player.Tap(Target::At(speed));
         EXPECT_EQ(Time::Scale(), expected);
     }
     player.Wait(1);
@@ -87,14 +107,32 @@ TEST_F(HomeDebuggerTest, TheSpeedTogglesAndEachSceneBringsItsOwnButtons) {
     player.Until([] { return GameManager::IsInitialized() && GameManager::Instance().CurrentRound() == 1; },
                  "the raid");
 
-    Push(kSpeed);
+    Push("游戏速度 1");
     EXPECT_EQ(Time::Scale(), 3) << "the raid began at normal speed";
     Push(kDraw);
     EXPECT_TRUE(GameManager::Instance().IsGameEnd());
 }
 
+TEST_F(HomeDebuggerTest, NoButtonOfThePanelCoversAControlOfTheGame) {
+    StartHome([] { GameData::AddTrophy(500); });
+    ExpectNoControlCovered();
+    player.Tap(Target::Text("Cards"));
+    ExpectNoControlCovered();
+    player.Tap("Deck/Cards/Cell/Card");
+    player.Wait(0.5F);
+    ExpectNoControlCovered();
+}
+
+TEST_F(RaidDebuggerTest, NoButtonOfThePanelCoversAControlOfTheGame) {
+    StartRaid({});
+    ExpectNoControlCovered();
+    Deploy();
+    AwaitChoice();
+    ExpectNoControlCovered();
+}
+
 TEST_F(RaidDebuggerTest, EndsTheMatchInEachWay) {
-    const std::pair<Vec2, const char*> ends[] = {{kWin, "VICTORY"}, {kLose, "DEFEAT"}, {kDraw, "DRAW"}};
+    const std::pair<const char*, const char*> ends[] = {{kWin, "VICTORY"}, {kLose, "DEFEAT"}, {kDraw, "DRAW"}};
     for (const auto& [button, title] : ends) {
         StartRaid({});
         Push(button);

@@ -1,11 +1,13 @@
 #include "engine/ui/pointer/HitTester.h"
 
+#include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasStack.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/pointer/Dispatch.h"
 
@@ -33,6 +35,22 @@ bool TakesPointer(const SceneObject& object) {
     return (graphic && graphic->Enabled() && graphic->blocksPointer) || Handles<PointerHandler>(object);
 }
 
+/// Walks what takes the pointer below `object`, within `clip`.
+void CollectPressable(const SceneObject& object, const CanvasPlacement& placement, Rect clip,
+                      std::vector<Rect>& found) {
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    if (rect) {
+        const Rect bounds = placement.ScreenBounds(rect->LocalRect());
+        if (object.Get<ClipArea>()) clip = clip.Intersection(bounds);
+        if (!PassesFilters(object, bounds.Center()) && !object.Get<ClipArea>()) return;
+        const Rect shown = bounds.Intersection(clip);
+        if (HitTester::IsPressable(object) && !shown.IsEmpty()) found.push_back(shown);
+    }
+    for (const SceneObject& child : object.Children()) {
+        if (child.IsActive() && !child.Get<Canvas>()) CollectPressable(child, placement.OfChild(child), clip, found);
+    }
+}
+
 }  // namespace
 
 Ref<SceneObject> HitTester::Topmost(Vec2 screenPoint) {
@@ -58,6 +76,16 @@ std::span<SceneObject* const> HitTester::CanvasHits(Vec2 screenPoint) {
 
 bool HitTester::IsPressable(const SceneObject& object) {
     return Handles<PressHandler>(object) || Handles<ClickHandler>(object) || Handles<DragHandler>(object);
+}
+
+std::vector<Rect> HitTester::PressableRects() const {
+    std::vector<Rect> found;
+    const Rect screen{{}, Screen::Size()};
+    for (const Canvas* canvas : Service<CanvasStack>().TakingPointerBackToFront()) {
+        if (const auto placement = canvas->GetPlacement())
+            CollectPressable(canvas->Object(), *placement, screen, found);
+    }
+    return found;
 }
 
 void HitTester::Collect(SceneObject& object, const CanvasPlacement& placement, Vec2 screenPoint) {

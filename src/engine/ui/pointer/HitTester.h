@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/SceneObject.h"
 
 struct CanvasPlacement;
@@ -20,6 +21,9 @@ public:
 
     /// Whether the object itself now handles a press, a click or a drag.
     static bool IsPressable(const SceneObject& object);
+
+    /// Where on the screen the canvases' pressable objects are, as far as they show.
+    std::vector<Rect> PressableRects() const;
 
 private:
     void Collect(SceneObject& object, const CanvasPlacement& placement, Vec2 screenPoint);

@@ -1,0 +1,57 @@
+#include "game/debug/PanelPlaces.h"
+
+#include <algorithm>
+
+#include "engine/core/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/pointer/HitTester.h"
+
+namespace {
+
+constexpr float kLargestControlShare = 0.5F;
+
+float AreaOf(const Rect& rect) {
+    const Vec2 size = rect.Size();
+    return size.x * size.y;
+}
+
+/// Immediate-mode rectangles count down from the top.
+Rect OnScreen(const GuiRect& rect) {
+    const float bottom = Screen::Size().y - rect.y - rect.height;
+    return {{rect.x, bottom}, {rect.x + rect.width, bottom + rect.height}};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+}  // namespace
+
+void PanelPlaces::Begin(float rowPitch) {
+    rowPitch_ = rowPitch;
+    taken_.clear();
+    controls_ = Service<HitTester>().PressableRects();
+    const float largest = kLargestControlShare * AreaOf({{}, Screen::Size()});
+    std::erase_if(controls_, [&](const Rect& control) { return AreaOf(control) >= largest; });
+}
+
+std::optional<GuiRect> PanelPlaces::Place(GuiRect wanted) {
+    const float screenHeight = Screen::Size().y;
+    const int rowsBelow = static_cast<int>((screenHeight - wanted.y - wanted.height) / rowPitch_);
+    const int rowsAbove = static_cast<int>(wanted.y / rowPitch_);
+    for (int shift = 0; shift <= rowsBelow + rowsAbove; ++shift) {
+        const int rows = shift <= rowsBelow ? shift : rowsBelow - shift;
+        GuiRect rect = wanted;
+        rect.y += static_cast<float>(rows) * rowPitch_;
+        if (!IsFree(rect)) continue;
+        taken_.push_back(OnScreen(rect));
+        return rect;
+    }
+    return std::nullopt;
+}
+
+bool PanelPlaces::IsFree(const GuiRect& rect) const {
+    const Rect place = OnScreen(rect);
+    const auto overlaps = [&](const Rect& other) { return Overlap(place, other); };
+    return std::ranges::none_of(controls_, overlaps) && std::ranges::none_of(taken_, overlaps);
+}
