@@ -5,6 +5,7 @@
 #include "app/FailureWindow.h"
 #include "app/WindowedGame.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ std::filesystem::path UsualSaveFolder() {
 }
 
 void Play(GameOptions options) {
+    // A player meets a missing asset, trigger or listener as the game's rules say, not as a failure.
+    Log::SetMissesFail(false);
     if (options.saveDir.empty()) options.saveDir = UsualSaveFolder();
     WindowedGame(options).GetWindow().Run();
 }

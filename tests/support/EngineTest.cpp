@@ -16,6 +16,7 @@ auto Containing(std::string_view text) {
 
 EngineTest::EngineTest() {
     Log::SetEnabled(false);
+    Log::SetMissesFail(true);
     Log::OnMessage().Add(this, &EngineTest::Record);
     RestartWorld();
 }

@@ -42,6 +42,7 @@ TEST_F(EventBus, ASendRunsOnlyTheListenersOfItsTypes) {
     EXPECT_EQ(Send(2), "2");
     EXPECT_EQ(Send(3, std::string("x")), "x3");
     EXPECT_EQ(Send(2.0F), "");
+    EXPECT_TRUE(TakeError("no listener of \"OnTestEvent\" takes the arguments std::tuple<float>"));
 
     EventSystem::RemoveListener<&EventBus::A>(kKey, this);
     EXPECT_EQ(Send(), "A");

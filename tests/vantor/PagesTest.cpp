@@ -134,6 +134,7 @@ TEST_F(Panels, AreMadeOnDemandAndDestroyedNewestFirst) {
     EXPECT_EQ(manager.HideView<Shop>(), first);
     EXPECT_FALSE(manager.ShowView<Unbuilt>(UI::Layer::game));
     EXPECT_TRUE(TakeError("找不到对应的资源 Unbuilt"));
+    EXPECT_TRUE(TakeError("no asset has the address Unbuilt"));
 }
 
 TEST_F(Panels, TheCameraServesUntilTheLastSymbolGoes) {

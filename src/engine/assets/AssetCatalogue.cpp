@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Guard.h"
 #include "engine/scene/World.h"
 
@@ -31,9 +33,18 @@ void AssetCatalogue::Insert(std::string address, Entry entry) {
 
 std::any AssetCatalogue::Fetch(std::string_view address, const std::type_info& type) {
     const auto found = entries_.find(address);
-    if (found == entries_.end()) return {};
-    Entry& entry = found->second;
-    if (type != typeid(void) && type != *entry.type) return {};
+    if (found == entries_.end()) {
+        Log::Miss(std::nullopt, "no asset has the address {}", address);
+        return {};
+    }
+    if (!Fits(found->second, type)) {
+        Log::Miss(std::nullopt, "the asset at {} is no {}", address, TypeName(type));
+        return {};
+    }
+    return Loaded(found->second);
+}
+
+std::any AssetCatalogue::Loaded(Entry& entry) {
     // A loader that throws is logged, and counts as an asset that is not there.
     if (!entry.held.pointer.has_value()) Guard(nullptr, [&] { entry.held = entry.load(); });
     return entry.held.pointer;
@@ -48,8 +59,8 @@ AssetLoad AssetCatalogue::Request(std::function<void(AssetLoad::State&)> work) {
 
 AssetLoad AssetCatalogue::RequestGroup(std::string label, const std::type_info& type) {
     return Request([this, label = std::move(label), &type](AssetLoad::State& load) {
-        for (const auto& [address, entry] : entries_) {
-            if (std::ranges::count(entry.labels, label) > 0) load.assets.push_back(Fetch(address, type));
+        for (auto& [address, entry] : entries_) {
+            if (std::ranges::count(entry.labels, label) > 0 && Fits(entry, type)) load.assets.push_back(Loaded(entry));
         }
     });
 }

@@ -14,7 +14,8 @@
 #include "engine/scene/Template.h"
 
 /// Every asset under its address: `Service<AssetCatalogue>()`. An asset is made when it is first asked for and lasts
-/// for the run, so a pointer to it may be kept. An unknown address, or an asset of another type, gives null.
+/// for the run, so a pointer to it may be kept. An unknown address, or an asset of another type, gives null and is a
+/// miss (`Log::Miss`): silent in a player's build, an error in tests and tools.
 ///
 /// Asynchronous requests complete on the frame loop in the order they were made, never inside the requesting call.
 class AssetCatalogue {
@@ -90,7 +91,11 @@ private:
     }
 
     void Insert(std::string address, Entry entry);
+    static bool Fits(const Entry& entry, const std::type_info& type) {
+        return type == typeid(void) || type == *entry.type;
+    }
     std::any Fetch(std::string_view address, const std::type_info& type);
+    static std::any Loaded(Entry& entry);
     AssetLoad Request(std::function<void(AssetLoad::State&)> work);
     AssetLoad RequestGroup(std::string label, const std::type_info& type);
     void CompletePending();

@@ -6,6 +6,7 @@
 namespace {
 
 bool outputEnabled = true;
+bool missesFail = true;
 
 spdlog::logger& Output() {
     static spdlog::logger logger("", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
@@ -30,6 +31,14 @@ void Log::SetEnabled(bool enabled) {
 
 bool Log::IsEnabled() {
     return outputEnabled;
+}
+
+void Log::SetMissesFail(bool fail) {
+    missesFail = fail;
+}
+
+bool Log::MissesFail() {
+    return missesFail;
 }
 
 Signal<LogLevel, std::string_view>& Log::OnMessage() {

@@ -19,7 +19,7 @@ Animator::Animator(AnimationClips clips) : clips_(std::move(clips)), base_{&clip
 
 void Animator::SetTrigger(std::string_view trigger) {
     const AnimationClip* clip = Find(&AnimationClip::trigger, trigger);
-    if (!clip) return Log::Warning("{}: no clip has the trigger \"{}\"", Object().Path(), trigger);
+    if (!clip) return Log::Miss(LogLevel::Warning, "{}: no clip has the trigger \"{}\"", Object().Path(), trigger);
     std::erase(triggered_, clip);
     triggered_.push_back(clip);
 }

@@ -13,7 +13,8 @@ public:
     explicit Animator(AnimationClips clips);
 
     /// Latches until the animator next runs, and then cross-fades to that clip from any other.
-    /// The trigger of a clip that is looping already changes nothing; an unknown one logs a warning.
+    /// The trigger of a clip that is looping already changes nothing; an unknown one is a miss (`Log::Miss`), which
+    /// a player's build only warns of.
     void SetTrigger(std::string_view trigger);
     void ResetAllTriggers() { triggered_.clear(); }
     /// Cuts to a clip at `time`, from 0 to 1. To play it backward, start at 1 with a negative speed.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/World.h"
 
 namespace Vantor::inline Event {
@@ -64,10 +65,19 @@ void EventSystem::RemoveAllListener() {
 
 void EventSystem::Send(std::string_view key, const std::type_info& types, const void* arguments) {
     const auto* listeners = Service<Registry>().Find(key);
+    bool heard = false;
+    bool anyoneListens = false;
     for (std::size_t i = 0; listeners && i < listeners->size(); ++i) {
         const Subscription listener = (*listeners)[i];
-        const bool ownerGone = listener.mortal && !listener.lifetime;
-        if (*listener.parameters == types && !ownerGone) listener.call(listener.owner, arguments);
+        if (listener.mortal && !listener.lifetime) continue;
+        anyoneListens = true;
+        if (*listener.parameters != types) continue;
+        heard = true;
+        listener.call(listener.owner, arguments);
+    }
+    // Nobody at all may listen (some events have no listener); listeners that all take other arguments are a mistake.
+    if (anyoneListens && !heard) {
+        ::Log::Miss(std::nullopt, "no listener of \"{}\" takes the arguments {}", key, QualifiedTypeName(types));
     }
 }
 

@@ -10,7 +10,8 @@
 namespace Vantor::inline Event {
 
 /// The run's event bus. A send runs, at once and in the order they were added, the listeners of its key whose
-/// parameter types are its argument types.
+/// parameter types are its argument types. A send that its key's listeners all pass over, since they take other
+/// arguments, is a miss (`Log::Miss`): silent in a player's build, an error in tests and tools.
 ///
 ///     EventSystem::AddListener<&TopBar::RefreshGold>(EventName::OnGoldChanged, this);
 ///     EventSystem::Dispatch(EventName::OnGoldChanged);

@@ -30,6 +30,8 @@ TEST_F(AssetCatalogueTest, LoadsCompleteOnTheFrameLoopInRequestOrderWithNoneForW
     Step();
     EXPECT_THAT(arrived, ElementsAre(-1, 42, -1, -1, 42));
     EXPECT_TRUE(TakeError("unreadable"));
+    EXPECT_TRUE(TakeError("no asset has the address unknown"));
+    EXPECT_TRUE(TakeError("the asset at crate is no int"));
 }
 
 TEST_F(AssetCatalogueTest, ACallbackOutlivesDeactivationAndAnothersExceptionButNotItsOwner) {

@@ -78,6 +78,7 @@ TEST_F(DeployCardTest, ACardWithoutAPreviewDeploysNothingAndComesHome) {
     DragTo(5);
     player.Release();
     EXPECT_TRUE(TakeError("预览预制体未找到: Assets/Games/Prefabs/Units/Move/Jump.prefab"));
+    EXPECT_TRUE(TakeError("no asset has the address Assets/Games/Prefabs/Units/Move/Jump.prefab"));
     EXPECT_FALSE(IsDeployed());
     EXPECT_TRUE(IsHome());
     EXPECT_FALSE(Hud().kingCardCell->Object().IsActive());
