@@ -30,11 +30,13 @@ struct Paintwork {
         paint = Vec4(glm::mix(Vec3(paint), washed, material.wash.a), paint.a);
         paint *= ToVec4(material.color) * ToVec4(draw.tint);
 
+        // A flash only moves the colour: the surface keeps its light and shade, so that a flashed body still
+        // reads as a solid figure rather than a flat cut-out.
         const float alpha = draw.IsOpaque() ? 1 : paint.a;
         const Vec3 rgb = glm::mix(Vec3(paint), Vec3(ToVec4(draw.flash)), draw.flash.a) * alpha;
-        const float lit = material.lit && vertex.finish != Finish::Glowing ? 1 - draw.flash.a : 0;
+        const bool isLit = material.lit && vertex.finish != Finish::Glowing;
         return {Pixel::From({rgb.r, rgb.g, rgb.b, material.blend == Material::Blend::Additive ? 0 : alpha}),
-                static_cast<std::int8_t>(glm::clamp(lit, 0.0F, 1.0F) * kSignedByte)};
+                static_cast<std::int8_t>(isLit ? kSignedByte : 0)};
     }
 };
 

@@ -14,7 +14,7 @@ public:
     MaterialPtr sharedMaterial;  ///< None shows the mesh as it was painted.
     PropertyBlock properties;
     Color tint = kWhite;                ///< Multiplies the colours; an alpha below 1 fades the mesh.
-    Color flash = kWhite.WithAlpha(0);  ///< Covers the colours, as far as its alpha says.
+    Color flash = kWhite.WithAlpha(0);  ///< Draws the colours towards its own, as far as its alpha says; light stays.
     bool castShadows = true;            ///< Turn it off for ground, which has nothing to cast on.
     /// Promises a level rectangle that fills its bounds and overlaps no other. What lies beneath it is not drawn.
     bool isFloor = false;

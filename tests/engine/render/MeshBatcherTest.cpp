@@ -53,4 +53,21 @@ TEST(MeshBatcher, ANearMeshIsDrawnFineAndCastsItsCoarsestShadowAndAFarOneUsesIts
     EXPECT_LE(ShadowTriangles(far), distant);
 }
 
+// A heal or a hit only colours a body: it stays as solid and as shaded as it was, so nothing shows through it.
+TEST(MeshBatcher, AFlashMovesABodysColourTowardsItsOwnAndKeepsItOpaqueAndLit) {
+    const MeshPtr box = BuildMesh([](MeshBuilder& m) { m.Paint({1, 0, 0}).Box({}, Vec3(1)); });
+    const Color green{0, 1, 0, 0.6F};
+    RenderQueue queue;
+    queue.Reset({}, {540, 960});
+    queue.Add({.mesh = box.get(), .localToWorld = Compose({0, 0, 5}, {1, 0, 0, 0}, Vec3(1)), .flash = green});
+    MeshBatcher batcher;
+    batcher.Build(queue, {});
+
+    ASSERT_FALSE(batcher.Vertices().empty());
+    for (const MeshBatcher::Vertex& vertex : batcher.Vertices()) {
+        EXPECT_EQ(vertex.color, Pixel::From({0.4F, 0.6F, 0, 1}));
+        EXPECT_EQ(vertex.normalAndLit[3], 127) << "a flash that drops the light draws a flat cut-out";
+    }
+}
+
 }  // namespace
