@@ -70,6 +70,7 @@ void BuildRewardPage(SceneObject& root) {
     page.m_tsContent = Row(Node(root, "Cells", Centered({1040, 340}, {0, -200})), 22).Object();
     Instantiate(Template("Cell", BuildRewardCell), page.m_tsContent);
     page.m_goContinue = ContinueHint(root);
+    page.m_goPack = pack;
     page.m_btnClose = Hotspot(root, "Close");
 
     page.fxPopup = AddFeedback(root)

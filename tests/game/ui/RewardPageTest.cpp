@@ -51,6 +51,7 @@ TEST_F(RewardPageTest, GoldComesFirstAndNothingClosesItBeforeTheLastPrize) {
     Page().Init({{CardIds::kSniper, 3}, {CardIds::kShield, 4}}, 50, false);
     player.Wait(0.5F);
     EXPECT_THAT(Revealed(), ElementsAre("x50", "x3"));
+    EXPECT_TRUE(Page().m_goPack->IsActive());
     player.Tap("0.5,0.5");
     ASSERT_TRUE(Page().IsOpened());
 
@@ -59,9 +60,11 @@ TEST_F(RewardPageTest, GoldComesFirstAndNothingClosesItBeforeTheLastPrize) {
     player.Tap("0.5,0.5");
     EXPECT_FALSE(Page().IsOpened());
 
+    // Gold alone comes from no pack.
     Page().Init({}, 7, false);
     player.Wait(1.5F);
     EXPECT_THAT(Revealed(), ElementsAre("x7"));
+    EXPECT_FALSE(Page().m_goPack->IsActive());
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void View_RewardPage::PlayHideAnimation() {
 void View_RewardPage::Init(const CardCounts& rewardCards, int goldNum, bool isUnlockNewCard) {
     ShowPage();
     AllowClose(false);
+    if (m_goPack) m_goPack->SetActive(!rewardCards.empty());
 
     const int count = static_cast<int>(rewardCards.size()) + (goldNum > 0 ? 1 : 0);
     PrepareCells(count);

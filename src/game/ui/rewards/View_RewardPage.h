@@ -15,6 +15,7 @@ public:
     Ref<SceneObject> m_tsContent;  ///< Holds the cells; the first is copied when there are too few.
     Ref<Button> m_btnClose;
     Ref<SceneObject> m_goContinue;
+    Ref<SceneObject> m_goPack;  ///< The pack that cards come out of; shown only when there are cards.
     Ref<FeedbackPlayer> fxPopup;
     Ref<FeedbackPlayer> fxSoundPopup;
 
