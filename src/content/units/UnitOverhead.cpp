@@ -10,14 +10,17 @@
 
 namespace {
 
-/// In a fight a unit of this canvas is about as large as one of a page. All of it is no wider than a soldier.
-constexpr float kUnitSize = 0.028F;
-constexpr Vec2 kCanvasSize{160, 48};
-constexpr Vec2 kBarSize{80, 20};
+/// A unit of these canvases covers as many pixels as one of a page, however near the camera is, so that numbers stay
+/// as large as a page's smallest text; in a crowd, the farther units' widgets rise clear of the nearer ones.
+constexpr Vec2 kReferenceScreen{1080, 1920};
+constexpr Vec2 kCanvasSize{150, 44};
+/// The number sits inside the bar, which so takes no more room than the number alone.
+constexpr Vec2 kBarSize{100, 36};
+constexpr Vec2 kBarPlace{22, 0};
 constexpr float kBarRim = 3.5F;
-constexpr Vec2 kBadgePlace{-34, 0};
-constexpr float kBadgeSize = 38;
-constexpr float kRingSize = 56;
+constexpr Vec2 kBadgePlace{-52, 0};
+constexpr float kBadgeSize = 44;
+constexpr float kRingSize = 62;
 constexpr TextStyle kDigits = Theme::Type(Theme::kSmallestText);
 
 constexpr Color kSquadHealth = Hex(0x5BE04E);
@@ -26,7 +29,12 @@ constexpr Color kSquadShield = Hex(0x62D4FF);
 constexpr Color kEnemyShield = Hex(0xFFB43C);
 
 SceneObject& AddCanvas(SceneObject& root, float height) {
-    return WorldCanvas(root, "UiNodeRole", {0, height, 0}, kCanvasSize, kUnitSize);
+    SceneObject& object = WorldCanvas(root, "UiNodeRole", {0, height, 0}, kCanvasSize, 1);
+    auto& canvas = *object.Get<Canvas>();
+    canvas.keepsScreenSize = true;
+    canvas.keepsClear = true;
+    canvas.scaling = {.mode = CanvasScaling::Mode::Expand, .referenceSize = kReferenceScreen};
+    return object;
 }
 
 Image& AddFill(Holder track, std::string name) {
@@ -45,7 +53,7 @@ void BuildBar(SceneObject& canvas, Vec2 offset) {
     bar.shieldObj = Node(track, "Shield");
     bar.shieldmaskFillImage = AddFill(*bar.shieldObj, "ShieldTrail");
     bar.shieldFillImage = AddFill(*bar.shieldObj, "ShieldFill");
-    bar.healthText = Label(track, "Points", "", Centered({kBarSize.x, 40}, {2, 18}), kDigits);
+    bar.healthText = Label(track, "Points", "", Inset(1), kDigits);
     bar.standartHealthbarColor = kSquadHealth;
     bar.specialHealthbarColor = kEnemyHealth;
     bar.standartShieldColor = kSquadShield;
@@ -80,7 +88,7 @@ void AddHealthBar(SceneObject& root, float height) {
 void AddSoldierOverhead(RoleEntity& soldier, float height) {
     SceneObject& canvas = AddCanvas(soldier.Object(), height);
     AddReloadRing(soldier, canvas);
-    BuildBar(canvas, {16, 0});
+    BuildBar(canvas, kBarPlace);
     soldier.ui_RoleLevel = AddLevelBadge(canvas);
     Hidden(Picture(canvas, "Alert", "Icon/Alert", Centered(Vec2(80), {16, 40})));
 }

@@ -30,13 +30,34 @@ void Canvas::FitToScreen() {
     GetRect().Place(Align::kCenter, Screen::Size() / 2.0F, size);
 }
 
+namespace {
+
+/// Lifts a canvas by fractions of a second, so that one that gives way slides rather than jumps.
+constexpr float kLiftRate = 12;
+
+}  // namespace
+
 std::optional<CanvasPlacement> Canvas::GetPlacement() const {
     if (!IsInWorld()) return CanvasPlacement{Object().WorldMatrix()};
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
-    if (!facesCamera) return CanvasPlacement{Object().WorldMatrix(), camera.Get()};
-    return CanvasPlacement{Compose(Object().Position(), camera->Object().Rotation(), Object().WorldScale()),
-                           camera.Get()};
+    return WorldPlacement(*camera);
+}
+
+std::optional<CanvasPlacement> Canvas::WorldPlacement(const Camera& camera) const {
+    if (!facesCamera) return CanvasPlacement{Object().WorldMatrix(), &camera};
+    const SceneObject& eye = camera.Object();
+    const float depth = Dot(Object().Position() - eye.Position(), eye.Forward());
+    // How much of the world one pixel covers at the canvas's depth.
+    const float pixel = 2 * std::max(depth, camera.nearPlane) * std::tan(Radians(camera.fieldOfView / 2)) /
+                        static_cast<float>(Screen::Height());
+    const Vec3 scale = keepsScreenSize ? Vec3(pixel * scaling.FactorFor(Screen::Size())) : Object().WorldScale();
+    const Vec3 position = Object().Position() + eye.Up() * (lift_ * pixel);
+    return CanvasPlacement{Compose(position, eye.Rotation(), scale), &camera};
+}
+
+void Canvas::EaseLift(float target, float seconds) {
+    lift_ = Lerp(lift_, target, std::min(1.0F, seconds * kLiftRate));
 }
 
 void Canvas::OnEnable() {

@@ -35,6 +35,11 @@ public:
     int sortingOrder = 0;  ///< Higher is in front. Among equals in the world, nearer is.
     Ref<Camera> worldCamera;
     bool facesCamera = true;  ///< In the world, it is drawn parallel to the screen, however its object is turned.
+    /// In the world and facing the camera: a unit covers as many pixels as `scaling` gives a screen canvas, however
+    /// near or far the camera is, so that its text stays as large as a page's.
+    bool keepsScreenSize = false;
+    /// In the world: lifted up the screen, as far as need be, off what the nearer canvases that keep clear paint.
+    bool keepsClear = false;
 
     bool IsInWorld() const { return mode == CanvasMode::World; }
     /// Sets `scaling.match`, and fits the canvas at once rather than with the next frame.
@@ -43,11 +48,19 @@ public:
 
     /// None for a canvas in a world that has no main camera.
     std::optional<CanvasPlacement> GetPlacement() const;
+    /// Pixels up the screen that `keepsClear` moves it; the canvas stack eases it towards `target`.
+    float Lift() const { return lift_; }
+    void EaseLift(float target, float seconds);
 
 protected:
     void OnCreate() override { FitToScreen(); }
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::optional<CanvasPlacement> WorldPlacement(const Camera& camera) const;
+
+    float lift_ = 0;
 };
 
 /// Lets the canvas on its object take the pointer.

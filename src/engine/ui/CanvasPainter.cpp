@@ -43,6 +43,22 @@ void PaintTree(DrawList& list, const SceneObject& object, const PaintState& stat
     }
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+void GrowByTree(Rect& bounds, const SceneObject& object, const PaintState& state) {
+    if (state.tint.a <= 0) return;
+    object.ForEach<Graphic>([&](const Graphic& graphic) {
+        if (!graphic.Enabled() || graphic.color.a * state.tint.a <= 0) return;
+        bounds = Union(bounds, state.placement.ScreenBounds(graphic.PaintedArea()).Intersection(state.clip));
+    });
+    for (const SceneObject& child : object.Children()) {
+        if (child.IsActive() && !child.Get<Canvas>()) GrowByTree(bounds, child, StateOfChild(child, state));
+    }
+}
+
 }  // namespace
 
 void PaintCanvases(DrawList& list) {
@@ -56,6 +72,12 @@ std::optional<PaintState> PaintStateOf(const SceneObject& object) {
     if (const Ref<Canvas> canvas = object.Get<Canvas>()) return StateOfCanvas(*canvas);
     const std::optional<PaintState> parent = object.Parent() ? PaintStateOf(*object.Parent()) : std::nullopt;
     return parent ? std::optional(StateOfChild(object, *parent)) : std::nullopt;
+}
+
+Rect PaintedBounds(const Canvas& canvas) {
+    Rect bounds{};
+    if (const auto state = StateOfCanvas(canvas)) GrowByTree(bounds, canvas.Object(), *state);
+    return bounds;
 }
 
 bool Shows(const Graphic& graphic, const PaintState& state) {

@@ -10,15 +10,38 @@
 
 namespace {
 
+/// Pixels left between canvases that keep clear of each other.
+constexpr float kClearance = 2;
+
 auto Frontness(const Canvas& canvas, Vec3 viewDirection) {
     const float depth = canvas.IsInWorld() ? Dot(canvas.Object().Position(), viewDirection) : 0;
     return std::tuple(!canvas.IsInWorld(), canvas.sortingOrder, -depth);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Raises `rect` above every rectangle in `taken` that it meets, and gives how far.
+float RiseClear(Rect rect, const std::vector<Rect>& taken) {
+    const float start = rect.min.y;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : taken) {
+            if (!Overlap(rect, other)) continue;
+            const float rise = other.max.y + kClearance - rect.min.y;
+            rect = {rect.min + Vec2(0, rise), rect.max + Vec2(0, rise)};
+            moved = true;
+        }
+    }
+    return rect.min.y - start;
 }
 
 }  // namespace
 
 CanvasStack::CanvasStack() {
     World::Current().At(FramePhase::SceneLoad).Add(this, &CanvasStack::FitToScreen);
+    World::Current().At(FramePhase::Layout).Add(this, &CanvasStack::KeepClear);
     Service<Renderer>().AddOverlay(PaintCanvases);
 }
 
@@ -38,6 +61,34 @@ std::span<const Canvas* const> CanvasStack::TakingPointerBackToFront() {
 
 void CanvasStack::FitToScreen() {
     for (Canvas* canvas : canvases_) canvas->FitToScreen();
+}
+
+/// The nearest canvas keeps its place; each farther one rises clear of those nearer, where it would stand without
+/// its lift. Farther units stand higher up the screen, so their labels rise the way that they would lie anyway.
+void CanvasStack::KeepClear() {
+    clearing_.clear();
+    for (Canvas* canvas : canvases_) {
+        if (canvas->keepsClear && canvas->IsInWorld()) clearing_.push_back(canvas);
+    }
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 view = camera ? camera->Object().Forward() : kForward;
+    // The tie is broken the same way every frame, so that two canvases side by side do not take turns.
+    std::ranges::sort(clearing_, {},
+                      [view](Canvas* canvas) { return std::pair(Dot(canvas->Object().Position(), view), canvas); });
+
+    taken_.clear();
+    for (Canvas* canvas : clearing_) {
+        const Rect bounds = PaintedBounds(*canvas);
+        if (bounds.IsEmpty()) {
+            canvas->EaseLift(0, Time::RealDelta());
+            continue;
+        }
+        const Vec2 unlifted(0, -canvas->Lift());
+        const Rect rest{bounds.min + unlifted, bounds.max + unlifted};
+        const float rise = RiseClear(rest, taken_);
+        canvas->EaseLift(rise, Time::RealDelta());
+        taken_.push_back({rest.min + Vec2(0, rise), rest.max + Vec2(0, rise)});
+    }
 }
 
 std::span<const Canvas* const> CanvasStack::Sort() {

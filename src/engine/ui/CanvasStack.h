@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 class Canvas;
 
 /// The enabled canvases. It keeps those on the screen fitted to it, and has the renderer paint them all.
@@ -19,8 +21,11 @@ public:
 
 private:
     void FitToScreen();
+    void KeepClear();
     std::span<const Canvas* const> Sort();
 
     std::vector<Canvas*> canvases_;  ///< In the order they were enabled.
     std::vector<const Canvas*> sorted_;
+    std::vector<Canvas*> clearing_;  ///< Nearest first.
+    std::vector<Rect> taken_;        ///< Where those nearer stand, in pixels.
 };

@@ -1,0 +1,64 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasPainter.h"
+#include "engine/ui/CanvasTest.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+constexpr Vec2 kLabelSize{100, 40};
+
+/// A camera 40 above the ground that looks straight down, and labels that float over it.
+class WorldCanvasTest : public CanvasTest {
+protected:
+    WorldCanvasTest() { eye.Add<Camera>(); }
+
+    /// At `height` above the middle of the ground, so that it lies nearer the camera the higher it is.
+    static Canvas& Label(float height, bool keepsClear = true) {
+        SceneObject& object = SceneObject::Create("Label").SetPosition({0, height, 0});
+        auto& label = object.Add<Canvas>(CanvasMode::World);
+        label.GetRect().SetSize(kLabelSize);
+        label.keepsScreenSize = true;
+        label.keepsClear = keepsClear;
+        label.scaling = {.mode = CanvasScaling::Mode::Expand};
+        Box(object, kLabelSize).Add<Image>();
+        return label;
+    }
+
+    SceneObject& eye = SceneObject::Create("Camera").SetPosition({0, 40, 0}).SetRotation(Euler(90, 0, 0));
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+// On a 540 by 960 screen a unit of a page is half a pixel.
+TEST_F(WorldCanvasTest, ALabelThatKeepsItsScreenSizeIsAsLargeAsOnAPageHoweverFarTheCameraIs) {
+    const Canvas& label = Label(0, false);
+    for (const float height : {20.0F, 40.0F, 80.0F}) {
+        eye.SetPosition({0, height, 0});
+        Step();
+        EXPECT_THAT(PaintedBounds(label).Size(), IsAt(kLabelSize.x / 2, kLabelSize.y / 2)) << "from " << height;
+    }
+}
+
+TEST_F(WorldCanvasTest, FartherLabelsRiseClearOfNearerOnesAndSettleBackWhenTheseHide) {
+    const Canvas& loose = Label(2, false);
+    const Canvas& nearest = Label(1);
+    const Canvas& middle = Label(0);
+    const Canvas& farthest = Label(-1);
+    const Rect rest = PaintedBounds(nearest);
+    RunFor(1);
+
+    const std::array labels{PaintedBounds(nearest), PaintedBounds(middle), PaintedBounds(farthest)};
+    EXPECT_EQ(labels[0], rest);
+    EXPECT_FALSE(Overlap(labels[0], labels[1]) || Overlap(labels[1], labels[2]) || Overlap(labels[0], labels[2]));
+    EXPECT_GT(labels[2].min.y, labels[1].min.y);
+    EXPECT_EQ(loose.Lift(), 0) << "a label that does not keep clear is neither moved nor in the way";
+
+    nearest.Object().Child(0).Get<Image>()->color.a = 0;
+    middle.Object().SetActive(false);
+    RunFor(1);
+    EXPECT_NEAR(farthest.Lift(), 0, 0.5F);
+}
+
+}  // namespace
