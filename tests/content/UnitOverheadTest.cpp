@@ -24,7 +24,9 @@ protected:
         eye.Add<Camera>().fieldOfView = Lens::kFieldOfView;
         for (int i = 0; i < 12; ++i) {
             const Faction side = i % 2 == 0 ? Faction::Player : Faction::Enemy;
-            const Vec3 place{static_cast<float>(i % 4) * 2 - 3, 0, static_cast<float>(i / 4) * 2 - 2};
+            const int column = i % 4;
+            const int row = i / 4;
+            const Vec3 place{static_cast<float>(column) * 2 - 3, 0, static_cast<float>(row) * 2 - 2};
             RoleEntity& unit = Dummy(Row(CardIds::kAssault), side, place, {.level = 1 + i % 2});
             unit.ui_RoleLevel->Show(unit.level, side == Faction::Enemy);
             Hit(unit, 10);
