@@ -1,0 +1,52 @@
+#include "playtest/bot/FigureCheck.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/ui/Text.h"
+#include "game/board/NodeEntity.h"
+#include "game/data/GameData.h"
+#include "game/ui/overhead/UiNodeBuilding.h"
+#include "game/ui/shell/View_TopPage.h"
+#include "playtest/PlaytestFailure.h"
+#include "support/BoardTest.h"
+#include "support/HomeTest.h"
+#include "vantor/pages/UIManager.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using FigureCheckTest = HomeTest;
+
+TEST_F(FigureCheckTest, AWrongCounterFailsAtOnceAndALateOneOnceItHasHadTimeToCatchUp) {
+    StartHome([] { GameData::GoldIncrease(120); });
+    const FigureCheck check(player);
+    player.Wait(1);
+    Text& gold = *Vantor::UIManager::GetPage<View_TopPage>()->m_txtGold;
+
+    gold.SetText(ToText(GameData::Gold() + 1));
+    EXPECT_THAT([&] { player.Wait(0.2F); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("shows \"121\" for the gold counter")));
+
+    GameData::GoldConsume(20);
+    gold.SetText("120");
+    player.Wait(2);
+    EXPECT_THAT(
+        [&] { player.Wait(2); },
+        ThrowsMessage<PlaytestFailure>(HasSubstr(
+            "shows \"120\" for the gold counter on Canvas/TopBar/Bar/Row/Gold/Amount, but the game holds 100")));
+}
+
+using BoardFigureCheckTest = BoardTest;
+
+TEST_F(BoardFigureCheckTest, ACardsBadgeShowsItsLevel) {
+    StartMatch();
+    Lay("12.. .... ....", "13.. .... ....");
+    const FigureCheck check(player);
+    player.Wait(1);
+    Card(1).GetUiNodeBuilding()->m_txtLevel->SetText("2");
+    EXPECT_THAT([&] { player.Wait(0.2F); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("shows \"2\" for the level of a board card")));
+}
+
+}  // namespace
