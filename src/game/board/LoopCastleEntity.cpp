@@ -13,7 +13,10 @@ void LoopCastleEntity::Init(float pathHeight) {
 
 void LoopCastleEntity::FindNodes() {
     if (Object().ChildCount() == 0) return;
-    loopNodes = Object().Child(0).GetAllInChildren<LoopNodeEntity>();
+    for (const SceneObject& child : Object().Child(0).Children()) {
+        const Ref<LoopNodeEntity> node = child.Get<LoopNodeEntity>();
+        if (node && node->Enabled() && child.IsActiveInHierarchy()) loopNodes.push_back(node);
+    }
     std::ranges::stable_sort(loopNodes, {}, [this](Ref<LoopNodeEntity> node) { return AngleOf(node); });
 }
 

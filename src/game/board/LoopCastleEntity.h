@@ -9,8 +9,9 @@ class LoopNodeEntity;
 /// A ring of slots, with a path that runs round above them.
 class LoopCastleEntity : public Component {
 public:
-    std::vector<Ref<LoopNodeEntity>> loopNodes;  ///< When not set, the slots below the first child, by angle.
-    std::vector<Vec3> wayPoints;                 ///< One above each slot.
+    std::vector<Ref<LoopNodeEntity>>
+        loopNodes;                ///< When not set, the active slots that are children of the first child, by angle.
+    std::vector<Vec3> wayPoints;  ///< One above each slot.
     Vec3 centerPoint{};
     float height = 0;
     float WallWidth = 0;
