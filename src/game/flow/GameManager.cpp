@@ -94,7 +94,10 @@ Routine GameManager::LoadAssets() {
     isAssetsLoaded_ = false;
     std::vector<AssetLoad> loads = AssetsManager::LoadAssetsAsync({"prefabs_unit"});
     std::ranges::copy(AssetsManager::LoadAssetsAsync<Sprite>({"game_ui"}), std::back_inserter(loads));
-    for (const AssetLoad& load : loads) co_await Until([&] { return load.IsDone(); });
+    for (const AssetLoad& load : loads) {
+        co_await Until([&] { return load.IsDone(); });
+        co_await NextFrame();
+    }
     isAssetsLoaded_ = true;
 }
 
