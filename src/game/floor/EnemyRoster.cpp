@@ -52,7 +52,7 @@ void ApplyMedicSkill(const Roles& medics, const Roles& enemies) {
 
 void ApplyRobberSkill(const Roles& robbers) {
     if (robbers.empty()) return;
-    for (const auto robber : robbers) robber->Weapon()->StatsModifier().AtkMultiplier = SkillFactor(*robber);
+    for (const auto robber : robbers) robber->Weapon()->StatsModifier().SetAtkMultiplier(SkillFactor(*robber));
     const RoleEntity& first = *robbers.front();
     Log::Info("敌人技能 劫匪等级 {0} 敌人攻击 :{1}", first.SkillLevel(), ToText(first.Weapon()->Atk()));
 }

@@ -85,7 +85,7 @@ TEST_F(ProjectileTest, AMissFliesItsDistanceAndIsUsedAgainWithACleanTrail) {
 }
 
 TEST_F(ProjectileTest, ShotsScatterAsWidelyWhicheverWayTheyGo) {
-    shooter.Weapon()->StatsModifier().SpreadAngleBonus = 10;
+    shooter.Weapon()->StatsModifier().SetSpreadAngleBonus(10);
     for (const Vec3& way : {kForward, kRight}) {
         target.Object().SetPosition(way * 20.0F);
         float steepest = 0;

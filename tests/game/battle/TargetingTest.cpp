@@ -78,7 +78,7 @@ TEST_F(TargetingTest, SkillQueriesRankTheOpponents) {
     const std::array<Ref<RoleEntity>, 4> enemies{Enemy({9, 0, 0}), Enemy({3, 0, 0}), Enemy({30, 0, 0}),
                                                  Enemy({5, 0, 0})};
     Hit(*enemies[2], 50);
-    enemies[3]->Weapon()->StatsModifier().AtkMultiplier = 2;
+    enemies[3]->Weapon()->StatsModifier().SetAtkMultiplier(2);
 
     EXPECT_THAT(manager.GetLowestHealthUnits(Faction::Player, 9), ElementsAre(enemies[2], enemies[0], enemies[1]));
     EXPECT_EQ(manager.GetHighestHpTarget(Faction::Player), enemies[0]);

@@ -192,7 +192,7 @@ TEST_F(RoomTest, EnemiesOfOneCardStrengthenEachOther) {
         const float shield = row.shield * EnemyAI::Instance().aiDifficultyEntity->hp_rate;
         EXPECT_FLOAT_EQ(enemy.Health()->MaxShield(), card == kShield ? shield * factor : shield);
         EXPECT_FLOAT_EQ(enemy.Health()->MaxHealth(), card == kMedic ? row.hp + row.hp * factor : row.hp);
-        EXPECT_FLOAT_EQ(enemy.Weapon()->StatsModifier().AtkMultiplier, card == kRobber ? factor : 1);
+        EXPECT_FLOAT_EQ(enemy.Weapon()->StatsModifier().AtkMultiplier(), card == kRobber ? factor : 1);
     }
 }
 

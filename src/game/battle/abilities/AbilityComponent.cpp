@@ -17,14 +17,19 @@ std::shared_ptr<const AbilityData> AbilityOf(const RoleEntity& unit) {
 }
 
 template <class T>
-void Raise(T& stat, T amount, fmt::format_string<T&> report) {
-    stat += amount;
-    Log::Info(report, stat);
+using Getter = T (IWeaponStats::*)() const;
+template <class T>
+using Setter = void (IWeaponStats::*)(T);
+
+template <class T>
+void Raise(IWeaponStats& stats, Getter<T> get, Setter<T> set, T amount, fmt::format_string<T> report) {
+    (stats.*set)((stats.*get)() + amount);
+    Log::Info(report, (stats.*get)());
 }
 
-void Replace(float& stat, float value, fmt::format_string<float&> report) {
-    stat = value;
-    Log::Info(report, stat);
+void Replace(IWeaponStats& stats, Getter<float> get, Setter<float> set, float value, fmt::format_string<float> report) {
+    (stats.*set)(value);
+    Log::Info(report, (stats.*get)());
 }
 
 }  // namespace
@@ -55,19 +60,34 @@ void AbilityComponent::ApplyProperty(const PropertyFloat& property) {
     IWeaponStats& stats = weapon_->StatsModifier();
     const float value = property.Value;
     switch (property.propertyType) {
-        case AtkMult: return Raise(stats.AtkMultiplier, value, "[Ability] 攻击倍率: {0}");
+        case AtkMult:
+            return Raise(stats, &IWeaponStats::AtkMultiplier, &IWeaponStats::SetAtkMultiplier, value,
+                         "[Ability] 攻击倍率: {0}");
         case AttackIntervalMult: return Log::Error("AttackIntervalMult 已废弃，请用 CooldownMult");
-        case ComboChance: return Replace(stats.ComboChance, value, "[Ability] 连击概率: {0}");
+        case ComboChance:
+            return Replace(stats, &IWeaponStats::ComboChance, &IWeaponStats::SetComboChance, value,
+                           "[Ability] 连击概率: {0}");
         case CooldownMult:
-            stats.AttackIntervalMultiplier += value;
-            return Raise(stats.CooldownMultiplier, value, "[Ability] 冷却倍率: {0}");
-        case AimDurationMult: return Raise(stats.AimDurationMultiplier, value, "[Ability] 瞄准时间倍率: {0}");
-        case ReloadDurationMult: return Raise(stats.ReloadDurationMultiplier, value, "[Ability] 换弹时间倍率: {0}");
-        case PowerMult: return Raise(stats.PowerMultiplier, value, "[Ability] 力量倍率: {0}");
-        case DurationMult: return Raise(stats.DurationMultiplier, value, "[Ability] 持续时间倍率: {0}");
-        case ScatterChance: return Replace(stats.ScatterChance, value, "[Ability] 散射概率: {0}");
+            stats.SetAttackIntervalMultiplier(stats.AttackIntervalMultiplier() + value);
+            return Raise(stats, &IWeaponStats::CooldownMultiplier, &IWeaponStats::SetCooldownMultiplier, value,
+                         "[Ability] 冷却倍率: {0}");
+        case AimDurationMult:
+            return Raise(stats, &IWeaponStats::AimDurationMultiplier, &IWeaponStats::SetAimDurationMultiplier, value,
+                         "[Ability] 瞄准时间倍率: {0}");
+        case ReloadDurationMult:
+            return Raise(stats, &IWeaponStats::ReloadDurationMultiplier, &IWeaponStats::SetReloadDurationMultiplier,
+                         value, "[Ability] 换弹时间倍率: {0}");
+        case PowerMult:
+            return Raise(stats, &IWeaponStats::PowerMultiplier, &IWeaponStats::SetPowerMultiplier, value,
+                         "[Ability] 力量倍率: {0}");
+        case DurationMult:
+            return Raise(stats, &IWeaponStats::DurationMultiplier, &IWeaponStats::SetDurationMultiplier, value,
+                         "[Ability] 持续时间倍率: {0}");
+        case ScatterChance:
+            return Replace(stats, &IWeaponStats::ScatterChance, &IWeaponStats::SetScatterChance, value,
+                           "[Ability] 散射概率: {0}");
         case AtkRangeMult:
-            stats.AtkRangeMultiplier += value;
+            stats.SetAtkRangeMultiplier(stats.AtkRangeMultiplier() + value);
             weapon_->UpdateAtkRange();
             return Log::Info("[Ability] 攻击范围: {0}", weapon_->AtkRange());
         default: return;
@@ -79,9 +99,15 @@ void AbilityComponent::ApplyProperty(const PropertyInt& property) {
     IWeaponStats& stats = weapon_->StatsModifier();
     const int value = property.Value;
     switch (property.propertyType) {
-        case AttackTimesBonus: return Raise(stats.AttackTimesBonus, value, "[Ability] 连击次数: {0}");
-        case AttackTimesMult: return Raise(stats.AttackTimesMultiplier, value, "[Ability] 连击倍率: {0}");
-        case BulletPerShotBonus: return Raise(stats.BulletPerShotBonus, value, "[Ability] 散射数量: {0}");
+        case AttackTimesBonus:
+            return Raise(stats, &IWeaponStats::AttackTimesBonus, &IWeaponStats::SetAttackTimesBonus, value,
+                         "[Ability] 连击次数: {0}");
+        case AttackTimesMult:
+            return Raise(stats, &IWeaponStats::AttackTimesMultiplier, &IWeaponStats::SetAttackTimesMultiplier, value,
+                         "[Ability] 连击倍率: {0}");
+        case BulletPerShotBonus:
+            return Raise(stats, &IWeaponStats::BulletPerShotBonus, &IWeaponStats::SetBulletPerShotBonus, value,
+                         "[Ability] 散射数量: {0}");
         default: return;
     }
 }

@@ -7,6 +7,7 @@
 #include "game/battle/weapons/PenetrationData.h"
 #include "game/battle/weapons/WeaponBaseStats.h"
 #include "game/battle/weapons/WeaponConfig.h"
+#include "game/battle/weapons/WeaponStatsModifier.h"
 
 /// All of a weapon but the way that its attack travels: stats, aim, cooldown, magazine and the effect of a hit.
 class WeaponBase : public IWeapon {
@@ -21,44 +22,44 @@ public:
     const WeaponBaseStats& BaseStats() const override { return baseStats_; }
     IWeaponStats& StatsModifier() override { return statsModifier_; }
 
-    float Atk() const override { return baseStats_.atk * statsModifier_.AtkMultiplier * levelupMult_atk_; }
-    float CD() const override { return baseStats_.cd * statsModifier_.CooldownMultiplier / levelupDiv_cd_; }
-    float Power() const override { return baseStats_.power * statsModifier_.PowerMultiplier; }
-    float Duration() const override { return baseStats_.duration * statsModifier_.DurationMultiplier; }
+    float Atk() const override { return baseStats_.atk * statsModifier_.AtkMultiplier() * levelupMult_atk_; }
+    float CD() const override { return baseStats_.cd * statsModifier_.CooldownMultiplier() / levelupDiv_cd_; }
+    float Power() const override { return baseStats_.power * statsModifier_.PowerMultiplier(); }
+    float Duration() const override { return baseStats_.duration * statsModifier_.DurationMultiplier(); }
     int DamageTimes() const override { return RoundToInt(baseStats_.duration / baseStats_.attackInterval); }
-    float AtkRange() const override { return baseStats_.atkRange * statsModifier_.AtkRangeMultiplier; }
+    float AtkRange() const override { return baseStats_.atkRange * statsModifier_.AtkRangeMultiplier(); }
     int AttackTimes() const override {
-        return statsModifier_.AttackTimesMultiplier * (baseStats_.attackTimes + statsModifier_.AttackTimesBonus);
+        return statsModifier_.AttackTimesMultiplier() * (baseStats_.attackTimes + statsModifier_.AttackTimesBonus());
     }
     float AttackInterval() const override {
-        return baseStats_.attackInterval * statsModifier_.AttackIntervalMultiplier;
+        return baseStats_.attackInterval * statsModifier_.AttackIntervalMultiplier();
     }
-    int BulletPerShot() const override { return baseStats_.bulletPerShot + statsModifier_.BulletPerShotBonus; }
+    int BulletPerShot() const override { return baseStats_.bulletPerShot + statsModifier_.BulletPerShotBonus(); }
     float BulletSpeed() const override { return baseStats_.bulletSpeed; }
     float BulletLifeTime() const override { return baseStats_.bulletLifeTime; }
-    float SpreadAngle() const override { return baseStats_.spreadAngle + statsModifier_.SpreadAngleBonus; }
-    float CritRate() const override { return baseStats_.critRate * statsModifier_.CritRateMultiplier; }
-    float CritDamage() const override { return baseStats_.critDamage * statsModifier_.CritDamageMultiplier; }
-    float DamageFalloff() const override { return baseStats_.damageFalloff * statsModifier_.DamageFalloffMultiplier; }
+    float SpreadAngle() const override { return baseStats_.spreadAngle + statsModifier_.SpreadAngleBonus(); }
+    float CritRate() const override { return baseStats_.critRate * statsModifier_.CritRateMultiplier(); }
+    float CritDamage() const override { return baseStats_.critDamage * statsModifier_.CritDamageMultiplier(); }
+    float DamageFalloff() const override { return baseStats_.damageFalloff * statsModifier_.DamageFalloffMultiplier(); }
     float KnockbackDistance() const override {
-        return baseStats_.knockbackDistance * statsModifier_.KnockbackDistanceMultiplier;
+        return baseStats_.knockbackDistance * statsModifier_.KnockbackDistanceMultiplier();
     }
     float KnockbackDecay() const override {
-        return baseStats_.knockbackDecay * statsModifier_.KnockbackDecayMultiplier;
+        return baseStats_.knockbackDecay * statsModifier_.KnockbackDecayMultiplier();
     }
-    int MagazineCapacity() const override { return baseStats_.magazineCapacity + statsModifier_.MagazineBonus; }
+    int MagazineCapacity() const override { return baseStats_.magazineCapacity + statsModifier_.MagazineBonus(); }
     int CurrentBullets() const override { return currentBullets_; }
     float AimDuration() const override {
-        return baseStats_.aimDuration * statsModifier_.AimDurationMultiplier / levelupDiv_aimDuration_;
+        return baseStats_.aimDuration * statsModifier_.AimDurationMultiplier() / levelupDiv_aimDuration_;
     }
     float ReloadDuration() const override {
-        return baseStats_.reloadDuration * statsModifier_.ReloadDurationMultiplier / levelupDiv_reloadDuration_;
+        return baseStats_.reloadDuration * statsModifier_.ReloadDurationMultiplier() / levelupDiv_reloadDuration_;
     }
     bool IsReloading() const override { return currentState_ == WeaponState::Reloading; }
     bool IsAiming() const override { return currentState_ == WeaponState::Aiming; }
     float ExplosionRadius() const { return baseStats_.explosionRadius; }
-    float ComboChance() const { return statsModifier_.ComboChance; }
-    float ScatterChance() const { return statsModifier_.ScatterChance; }
+    float ComboChance() const { return statsModifier_.ComboChance(); }
+    float ScatterChance() const { return statsModifier_.ScatterChance(); }
     const PenetrationData& Penetration() const { return penetration_; }
 
     void Init() override;
