@@ -108,6 +108,21 @@ TEST_F(ConstructionTest, AStepIsATenthOfTheCostButAtLeastOneBrick) {
     }
 }
 
+TEST_F(ConstructionTest, ABuildingMadeCheaperThanItsPaidBricksTakesOneMoreAndGivesTheRestBack) {
+    StartWith(1, 0, 60);
+    GameData::SetBuildingCache(50);
+    player.Step();
+    StartHome([] {
+        SetCost(2, 40);
+        GameData::Init();
+    });
+    EXPECT_EQ(std::pair(GameData::BuildingCache(), GameData::Brick()), std::pair(39, 11));
+    Open(2);
+    Pay(1);
+    EXPECT_EQ(Building(2).Level(), 1);
+    EXPECT_EQ(GameData::Brick(), 10);
+}
+
 class LastBricksTest : public ConstructionTest, public testing::WithParamInterface<float> {};
 
 TEST_P(LastBricksTest, EveryPaidStepArrivesWhateverThePauseBeforeIt) {
