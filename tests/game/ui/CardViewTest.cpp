@@ -49,6 +49,13 @@ TEST_F(CardViewTest, KingCardsAreListedWithTheArenaThatUnlocksThem) {
     EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kJump, 2),
                 testing::AllOf(testing::HasSubstr("4/<color=#58FF5F>6</color>/10"),
                                testing::HasSubstr("100% / <color=#58FF5F>250%</color> / 600%")));
+    EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kDouble, 1),
+                testing::HasSubstr("<color=#58FF5F>100%</color> / 260% / 550%"));
+    EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kClone, 3),
+                testing::AllOf(testing::HasSubstr("3/3/<color=#58FF5F>4</color>"),
+                               testing::HasSubstr("100/180/<color=#58FF5F>250</color>")));
+    EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kPower, 1),
+                testing::HasSubstr("<color=#58FF5F>100</color>/170/170"));
 }
 
 }  // namespace

@@ -36,19 +36,20 @@ PerLevel<int> AsPercentages(const PerLevel<float>& factors) {
 
 std::string DescribeCard(int cardId, int level) {
     const std::string& desc = ExcelConfig::Instance().units.At(cardId).desc;
-    const auto withGains = [&](const PerLevel<int>& gains) {
-        return WithGapsFilled(desc, "{b}", Listed(gains, level, kPercentages));
+    const auto withGains = [&](const PerLevel<int>& gains, const ListStyle& style) {
+        return WithGapsFilled(desc, "{b}", Listed(gains, level, style));
     };
-    const auto withBoth = [&](const PerLevel<int>& steps, const PerLevel<int>& gains) {
-        return WithGapsFilled(withGains(gains), "{a}", Listed(steps, level, kNumbers));
+    const auto withBoth = [&](const PerLevel<int>& steps, const PerLevel<int>& gains, const ListStyle& style) {
+        return WithGapsFilled(withGains(gains, style), "{a}", Listed(steps, level, kNumbers));
     };
     switch (cardId) {
         case CardIds::kSpeedUp:
-            return withBoth(Node_Move_SpeedUp::Steps, AsPercentages(Node_Move_SpeedUp::Accelerates));
-        case CardIds::kJump: return withBoth(Node_Move_Jump::Steps, AsPercentages(Node_Move_Jump::Accelerates));
-        case CardIds::kDouble: return withGains(Node_Move_Double::DoubleExtraEnergys);
-        case CardIds::kClone: return withBoth(Node_Move_Clone::Steps, Node_Move_Clone::ExtraEnergies);
-        case CardIds::kPower: return withBoth(Node_Move_Power::Steps, Node_Move_Power::Energies);
+            return withBoth(Node_Move_SpeedUp::Steps, AsPercentages(Node_Move_SpeedUp::Accelerates), kPercentages);
+        case CardIds::kJump:
+            return withBoth(Node_Move_Jump::Steps, AsPercentages(Node_Move_Jump::Accelerates), kPercentages);
+        case CardIds::kDouble: return withGains(Node_Move_Double::DoubleExtraEnergys, kPercentages);
+        case CardIds::kClone: return withBoth(Node_Move_Clone::Steps, Node_Move_Clone::ExtraEnergies, kNumbers);
+        case CardIds::kPower: return withBoth(Node_Move_Power::Steps, Node_Move_Power::Energies, kNumbers);
         default: return desc;
     }
 }
