@@ -31,7 +31,7 @@ void BattleTest::SetUpRaid() {
         AddPage(
             PageCanvas(root), "GamePage", [](SceneObject& page) { page.Add<View_GamePage>(); }, Starts::Hidden);
     }));
-    BuildingManager::Instance().enemyBuildingEntity = &building_;
+    BuildingManager::Instance().enemyBuildingEntity = building_;
     GameManager::Instance().SetEnabled(false);  // Or its first frame would start a whole match.
     BattleTargetingManager::Create();
 }

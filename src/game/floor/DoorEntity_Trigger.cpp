@@ -41,6 +41,7 @@ SceneObject& FrameOf(Ref<Image> icon) {
 }  // namespace
 
 void DoorEntity_Trigger::OnEnable() {
+    if (!m_imgIconNext) return;
     Vantor::Tools::AddButtonEvent(FrameOf(m_imgIconNext), {this, &DoorEntity_Trigger::OnIconClick});
 }
 

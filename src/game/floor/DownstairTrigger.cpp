@@ -39,9 +39,10 @@ bool DownstairTrigger::IsRoomCleaned() const {
     return room && room->State == RoomState::Cleaned;
 }
 
-void DownstairTrigger::ToNextFloor() const {
-    if (!IsRoomCleaned()) return;
+bool DownstairTrigger::ToNextFloor() const {
+    if (!IsRoomCleaned()) return false;
     for (const auto unit : Squad::Units()) unit->Movement()->MoveToPoint(Object().Position());
+    return true;
 }
 
 void DownstairTrigger::OnPointerClick(const PointerEvent& /*event*/) {

@@ -28,8 +28,8 @@ public:
 
     /// Switches the detector on afresh, so that it also finds a unit that stands there already.
     void RestartDetector() const;
-    /// Sends the squad here, if the room is cleared.
-    void ToNextFloor() const;
+    /// Sends the squad here, if the room is cleared; false when it is not.
+    bool ToNextFloor() const;
 
     /// Otherwise a tap on it is its room's.
     bool WantsPointer() const override { return m_canSelect; }

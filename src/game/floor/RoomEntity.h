@@ -63,7 +63,8 @@ public:
 
     /// Sends the squad to break in. False when the room is not reachable, or there is no squad or no door for it.
     bool SelectRoom();
-    void SelectStair() const;
+    /// False when the squad cannot set off for the stair.
+    bool SelectStair() const;
     /// The squad is in: the encounter begins.
     void ActiveRoom();
 
@@ -126,6 +127,7 @@ private:
     std::vector<Vec3> spawnCenterPos;
     std::vector<Vec3> spawnAreaSize;  ///< Half sizes.
     int spawnsUnderWay_ = 0;
+    int spawnsBegun_ = 0;  ///< A spawn that ended without a body leaves a room with nothing left to fight.
     Roles enemies;
     Ref<RoleEntity> safeBoxEntity;
     Units_Entity safeBoxRow_;

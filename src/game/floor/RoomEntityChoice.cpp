@@ -62,8 +62,8 @@ bool RoomEntity::SelectRoom() {
     return true;
 }
 
-void RoomEntity::SelectStair() const {
-    if (Type == RoomType::Stair && stair) stair->ToNextFloor();
+bool RoomEntity::SelectStair() const {
+    return Type == RoomType::Stair && stair && stair->ToNextFloor();
 }
 
 Routine RoomEntity::WaitForPlayerArrivePoint(Roles players, Ref<DoorEntity_Trigger> door, bool isFoward,

@@ -60,7 +60,7 @@ void ReloadSquad() {
 }  // namespace
 
 void RoomEntity::OnUpdate() {
-    if (State != RoomState::Activing || spawnsUnderWay_ > 0 || enemies.empty()) return;
+    if (State != RoomState::Activing || spawnsUnderWay_ > 0 || (enemies.empty() && spawnsBegun_ == 0)) return;
     if (!std::ranges::all_of(enemies, IsDown)) return;
 
     if (IsSafeBoxSpared()) {
@@ -111,6 +111,11 @@ void RoomEntity::HealingHpAndShield() {
 }
 
 void RoomEntity::GoDownstair() const {
+    // Its set-up has reported it; the squad goes on, as the stair would have taken it.
+    if (!stair) {
+        BuildingManager::Instance().EnterNextFloor();
+        return;
+    }
     stair->RestartDetector();
     stair->UpdateMeshRenderers(State);
     Squad::SendAll(stair->Object().Position());

@@ -32,6 +32,19 @@ constexpr float kApproachCheckInterval = 0.1F;
 constexpr int kApproachChecks = 20;
 constexpr float kSurrenderTime = 2;
 
+/// Counts a spawn as under way for as long as it runs, however it ends: one that throws must not keep its room from
+/// being cleared.
+class SpawnUnderWay {
+public:
+    explicit SpawnUnderWay(int& count) : count_(count) { ++count_; }
+    ~SpawnUnderWay() { --count_; }
+    SpawnUnderWay(const SpawnUnderWay&) = delete;
+    SpawnUnderWay& operator=(const SpawnUnderWay&) = delete;
+
+private:
+    int& count_;
+};
+
 /// Damage per second, with card levels and board levels counted in.
 float SquadFirepower() {
     const CardAttributes& cards = GameData::AttributeData();
@@ -62,7 +75,8 @@ void RoomEntity::ActiveRoom() {
 }
 
 Task RoomEntity::SpawnEnemies() {
-    ++spawnsUnderWay_;
+    const SpawnUnderWay underWay(spawnsUnderWay_);
+    ++spawnsBegun_;
     const std::vector<EnemyBody> bodies = EnemyRoster::Draw(enemySpawnCount, maxEnemyCount, enemyTypeCount);
     for (const EnemyBody& body : bodies) {
         const Units_Entity& row = ExcelConfig::Instance().units.At(body.cardId);
@@ -70,7 +84,6 @@ Task RoomEntity::SpawnEnemies() {
         SpawnEnemy(body, row);
     }
     EnemyRoster::ApplySkills(enemies);
-    --spawnsUnderWay_;
 }
 
 void RoomEntity::SpawnEnemy(const EnemyBody& body, const Units_Entity& row) {
@@ -95,7 +108,8 @@ Vec3 RoomEntity::DrawSpawnPoint() const {
 }
 
 Task RoomEntity::SpawnSafeBox() {
-    ++spawnsUnderWay_;
+    const SpawnUnderWay underWay(spawnsUnderWay_);
+    ++spawnsBegun_;
     co_await Until([] { return PoolManager::Instance().HasPool(GameManager::SafeBoxName); });
 
     SceneObject& box = *PoolManager::Instance().Get(GameManager::SafeBoxName);
@@ -107,7 +121,6 @@ Task RoomEntity::SpawnSafeBox() {
     safeBoxEntity->Init(safeBoxRow_, isGuarded ? Faction::None : Faction::Enemy, true);
     if (!isGuarded) enemies.push_back(safeBoxEntity);
     Scenery::ClearAround(box);
-    --spawnsUnderWay_;
 }
 
 void RoomEntity::SpawnPresident() {

@@ -76,11 +76,11 @@ void BuildingManager::Init() {
 void BuildingManager::ChooseBuildings() {
     const auto& buildings = ExcelConfig::Instance().building;
     const int trophies = GameManager::Instance().EnemyTrophy();
-    playerBuildingEntity = &buildings.At(GameData::BuildingIndex());
-    enemyBuildingEntity = Vantor::GetRandomItem(RowsWhere(
+    playerBuildingEntity = buildings.At(GameData::BuildingIndex());
+    enemyBuildingEntity = *Vantor::GetRandomItem(RowsWhere(
         buildings, [=](const Building_Entity& row) { return row.score_min <= trophies && trophies < row.score_max; }));
 
-    const Building_Entity& row = *enemyBuildingEntity;
+    const Building_Entity& row = enemyBuildingEntity.value();
     MaxFloorIndex = row.floor_num - 1;
     Log::Info(
         "AI日志 初始化建筑，敌人奖杯{0} 敌人建筑id {1}, 奖杯数 {2} - {3}, 楼层数 {4},楼层池 {5}, 敌人数量 {6}, "
@@ -92,7 +92,7 @@ Task BuildingManager::Assemble() {
     for (const auto placed : Object().GetAllInChildren<FloorEntity_New>()) placed->Object().SetActive(false);
     ChooseBuildings();
 
-    const std::vector<int> pools = ListCell::Ints(enemyBuildingEntity->floor);
+    const std::vector<int> pools = ListCell::Ints(enemyBuildingEntity.value().floor);
     FloorRows rows;
     for (int storey = 0; storey <= MaxFloorIndex; ++storey) {
         rows.push_back(ChooseFloor(pools.at(storey), rows));
@@ -110,12 +110,12 @@ Task BuildingManager::Assemble() {
 }
 
 void BuildingManager::ShareOut(const FloorRows& rows) {
-    const std::vector<int> enemies = ListCell::Ints(enemyBuildingEntity->enemy);
-    const std::vector<int> bricks = ListCell::Ints(enemyBuildingEntity->brick);
-    const std::vector<int> gold = ListCell::Ints(enemyBuildingEntity->gold);
+    const std::vector<int> enemies = ListCell::Ints(enemyBuildingEntity.value().enemy);
+    const std::vector<int> bricks = ListCell::Ints(enemyBuildingEntity.value().brick);
+    const std::vector<int> gold = ListCell::Ints(enemyBuildingEntity.value().gold);
     TotalBrick = std::reduce(bricks.begin(), bricks.end());
     TotalGold = std::reduce(gold.begin(), gold.end());
-    TotalCard = ListCell::Ints(enemyBuildingEntity->cards).at(0);
+    TotalCard = ListCell::Ints(enemyBuildingEntity.value().cards).at(0);
 
     for (std::size_t storey = 0; storey < rows.size(); ++storey) {
         FloorEntity_New& floor = *Floors.at(storey);

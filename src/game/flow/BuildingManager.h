@@ -1,16 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/data/Enums.h"
+#include "game/data/tables/RaidRows.h"
 #include "vantor/common/SingletonComponent.h"
 
 class FloorEntity_New;
 class Material;
 class NavSurface;
-struct Building_Entity;
-struct Floor_Entity;
 
 /// Puts the opponent's building together, one floor above the other, and takes the squad up through it.
 class BuildingManager : public Vantor::SingletonComponent<BuildingManager> {
@@ -24,8 +24,9 @@ public:
     std::shared_ptr<Material> CleanedMat;
 
     // Known as soon as `Init` returns.
-    const Building_Entity* enemyBuildingEntity = nullptr;
-    const Building_Entity* playerBuildingEntity = nullptr;
+    // Copies of the chosen rows, which no change to the tables can pull away; empty until chosen.
+    std::optional<Building_Entity> enemyBuildingEntity;
+    std::optional<Building_Entity> playerBuildingEntity;
     int MaxFloorIndex = 0;
 
     // Known a few frames later, before the surface has a mesh.

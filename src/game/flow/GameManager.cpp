@@ -126,7 +126,7 @@ void GameManager::StartFloorGuide() const {
 void GameManager::PrepareHud() const {
     const auto hud = UIManager::GetPage<View_GamePage>();
     if (!hud) return;
-    const Building_Entity& base = *BuildingManager::Instance().playerBuildingEntity;
+    const Building_Entity& base = BuildingManager::Instance().playerBuildingEntity.value();
     const bool isFirstFloor = currentRound_ == 1;
     hud->PowerUI->ShowPrepareInfo();
     hud->AddCoin(static_cast<float>(isFirstFloor ? base.init_coin : base.round_coin));

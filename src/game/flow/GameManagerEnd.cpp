@@ -71,7 +71,7 @@ void GameManager::CreditLoot(GameEndState state) const {
     GameData::GoldIncrease(isWin ? building.TotalGold : levelGold_);
     GameData::BrickIncrease(levelBrick_);
     if (!isWin) return;
-    GameData::SetLevelRewardCache(building.enemyBuildingEntity->id);
+    GameData::SetLevelRewardCache(building.enemyBuildingEntity.value().id);
     GameData::AddArrestData(enemy_.name, enemy_.avatarId);
 }
 

@@ -59,7 +59,7 @@ void GuideManager::Abandon() {
 }
 
 void GuideManager::AnalyticsReport(GuideAnalyticsType type, int step) {
-    AnalyticsReport(BuildingManager::Instance().playerBuildingEntity->id, type, step);
+    AnalyticsReport(BuildingManager::Instance().playerBuildingEntity.value().id, type, step);
 }
 
 void GuideManager::AnalyticsReport(int arenaId, GuideAnalyticsType type, int step) {

@@ -145,6 +145,17 @@ TEST_F(RoleEntityTest, AFallenUnitCanBeSetUpAgainWithoutStackingItsSkill) {
     EXPECT_EQ(deaths, 2);
 }
 
+TEST_F(RoleEntityTest, ASkillIsWorthItsBondLevelsShareAndNothingWithoutABond) {
+    Units_Entity& row = Row(CardIds::kScout);
+    row.skill_value = "10|20|45";
+    RoleEntity& scout = Dummy(row, Faction::Player);
+    const std::pair<int, float> shares[] = {{0, 0}, {1, 0.1F}, {3, 0.45F}};
+    for (const auto& [bondLevel, share] : shares) {
+        scout.SetSkillLevel(bondLevel);
+        EXPECT_FLOAT_EQ(scout.SkillShare(), share) << bondLevel;
+    }
+}
+
 TEST_F(RoleEntityTest, AUnitWithANegativeCooldownDiesOfItsFirstAttack) {
     BuildRoom();
     Units_Entity& row = Row(kBandit);

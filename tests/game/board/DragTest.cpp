@@ -114,7 +114,7 @@ TEST_F(DragTest, OnlyADropOnTheSellZoneSells) {
     EXPECT_EQ(Hud().Coin(), coins);
 
     player.Drag(Slot(0), "Sell");
-    EXPECT_EQ(Hud().Coin(), coins + 4 * BuildingManager::Instance().playerBuildingEntity->sale_coin);
+    EXPECT_EQ(Hud().Coin(), coins + 4 * BuildingManager::Instance().playerBuildingEntity.value().sale_coin);
     EXPECT_EQ(Bonds(), ".0.. .... ....");
     EXPECT_FALSE(IsInfoShown());
     ExpectTidyBoard();

@@ -140,6 +140,23 @@ TEST_F(RoomTest, IsNotClearedWhileBodiesAreStillToComeAndCountsSelfDestruction) 
     EXPECT_EQ(room.State, RoomState::Cleaned);
 }
 
+TEST_F(RoomTest, ASpawnThatFailsStillLetsItsRoomBeCleared) {
+    RoomEntity& room = FaceRoom(RoomType::Battle);
+    EnemyAI::EnemyAttributeData().clear();  // Then there is no kind of enemy to draw.
+    Choose(room);
+    AwaitState(room, RoomState::Cleaned);
+    EXPECT_TRUE(TakeError("cannot pick from an empty list"));
+}
+
+TEST_F(RoomTest, AStairRoomWithoutAStairTakesTheSquadUpOnceCleared) {
+    StartRaid({});
+    RoomEntity& room = Retype(1, RoomType::Stair);
+    EXPECT_TRUE(TakeError("楼梯房没有绑定楼梯"));
+    Deploy();
+    Clear(room);
+    player.Until(Target::Text("Floor 2/2"));
+}
+
 TEST_F(RoomTest, ASafeTakesSecondsOfTheSquadsFireAndPaysASecondLater) {
     RoomEntity& room = FaceRoom(RoomType::Cash, {kAssault});
     room.brickCount = 7;
@@ -281,6 +298,14 @@ TEST_F(RoomTest, ADoorwayWithARoomOnOneSideOnlyIsReportedAndLeadsNowhere) {
     EXPECT_TRUE(TakeError("门的两边 有一边没有房间"));
     EXPECT_EQ(Room(0).nearbyRooms.size(), neighbours);
     EXPECT_FALSE(door.IsAvailable());
+}
+
+TEST_F(RoomTest, ADoorWithoutAnIconComesAndGoesQuietly) {
+    StartRaid({});
+    DoorEntity_Trigger& door = *Room(0).doors.front();
+    door.m_imgIconNext = nullptr;
+    for (const bool isActive : {false, true}) door.Object().SetActive(isActive);
+    Step();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(BuildingTest, TheFirstMatchHasItsOwnFloorsAndRooms) {
 
 TEST_F(BuildingTest, IsChosenByTheOpponentsTrophiesAndStackedFromItsPools) {
     StartMatch([] { GameData::AddTrophy(300); });
-    const Building_Entity& row = *Building().enemyBuildingEntity;
+    const Building_Entity& row = Building().enemyBuildingEntity.value();
     EXPECT_LE(row.score_min, Match().EnemyTrophy());
     EXPECT_GT(row.score_max, Match().EnemyTrophy());
 

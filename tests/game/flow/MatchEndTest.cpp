@@ -60,7 +60,7 @@ TEST_P(MatchEndTest, CreditsItsResultOnce) {
     const bool isWin = end.name == "win";
     const int gold = GameData::Gold() + (isWin ? BuildingManager::Instance().TotalGold : kFloorGold);
     const int bricks = GameData::Brick() + kBricks;
-    const int pack = isWin ? BuildingManager::Instance().enemyBuildingEntity->id : kNoLevelReward;
+    const int pack = isWin ? BuildingManager::Instance().enemyBuildingEntity.value().id : kNoLevelReward;
     const int trophies = std::abs(GameData::GetTrophy(isWin, kTrophies, Match().EnemyTrophy())) * end.trophySign;
 
     EndMatch();

@@ -92,7 +92,7 @@ TEST_F(WholeRaidTest, ALoneSoldierFallsAndKeepsTheGoldOfTheFloorsBehind) {
     StartMatch();
     RecruitOne();
     while (!Match().IsGameEnd()) ASSERT_NO_FATAL_FAILURE(FightThroughFloor());
-    const std::vector<int> gold = ListCell::Ints(BuildingManager::Instance().enemyBuildingEntity->gold);
+    const std::vector<int> gold = ListCell::Ints(BuildingManager::Instance().enemyBuildingEntity.value().gold);
     const int secured = std::reduce(gold.begin(), gold.begin() + Match().CurrentRound() - 1);
     EXPECT_EQ(ExpectPopupShowsTheSave<View_LosePopup>("DEFEAT"), secured);
 }

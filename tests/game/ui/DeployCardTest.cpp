@@ -1,5 +1,6 @@
 #include "content/widgets/Basics.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/render/Camera.h"
 #include "game/battle/BattleTargetingManager.h"
 #include "game/board/NodeManager.h"
 #include "game/data/CardIds.h"
@@ -82,6 +83,17 @@ TEST_F(DeployCardTest, ACardWithoutAPreviewDeploysNothingAndComesHome) {
     EXPECT_FALSE(IsDeployed());
     EXPECT_TRUE(IsHome());
     EXPECT_FALSE(Hud().kingCardCell->Object().IsActive());
+}
+
+TEST_F(DeployCardTest, APreviewThatArrivesAfterItsDragEndedIsNotBuilt) {
+    const std::size_t objects = World::Current().SceneRoot().ChildCount();
+    const Vec3 slot = World::Current().SceneRoot().FindDescendant(Slot(5))->Position();
+    const PointerEvent pointer{.position = Vec2(Camera::Main()->WorldToScreenPoint(slot))};
+    view->OnDragBegin(pointer);
+    view->OnDragEnd(pointer);
+    Step(5);
+    EXPECT_EQ(World::Current().SceneRoot().ChildCount(), objects);
+    EXPECT_TRUE(IsHome());
 }
 
 TEST_F(DeployCardTest, InClickModeOnlyAClickDeploys) {

@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneNames.h"
 #include "game/home/MainManager.h"
+#include "game/ui/cards/UI_Building.h"
 #include "game/ui/hud/UI_GamePower.h"
 #include "game/ui/hud/View_GamePage.h"
 #include "game/ui/hud/View_InGameTipsPopup.h"
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(HudTest, EachFloorPaysItsCoinsAndTheCounterShowsTheWholePart) {
-    const Building_Entity& base = *BuildingManager::Instance().playerBuildingEntity;
+    const Building_Entity& base = BuildingManager::Instance().playerBuildingEntity.value();
     EXPECT_EQ(Hud().Coin(), base.init_coin);
     Hud().ConsumeCoin(Hud().Coin() - 12.75F);
     EXPECT_EQ(Hud().coinText->GetText(), "12");
@@ -99,6 +100,7 @@ TEST_F(HudTest, ACardIsDrawnFromTheDeckByItsWeight) {
     for (int i = 0; i < 400; ++i) ++draws[Hud().GetBattleCard()];
     EXPECT_EQ(draws.size(), 2U);
     EXPECT_NEAR(draws[deck[3]], 300, 40);
+    EXPECT_EQ(Hud().GetMoveCard(), View_GamePage::kNoCard) << "no card moves";
 }
 
 TEST_F(HudTest, AChangeOfPowerFloatsOverItsSideEachTime) {
@@ -153,6 +155,18 @@ TEST_F(MatchTest, TheMatchPagesLongWayInStartsTheMatchOnlyAtItsEnd) {
     EXPECT_TRUE(player.Sees("Versus"));
     ASSERT_TRUE(RunUntil([&] { return !page->Object().IsActive(); }));
     EXPECT_EQ(Match().CurrentRound(), 1);
+}
+
+TEST_F(MatchTest, ADeckCardWithoutStatsShowsAtTheLowestLevel) {
+    StartMatch();
+    const int card = GameData::BattleCard().at(0);
+    GameData::AttributeData().erase(card);
+    const auto page = UIManager::GetPage<View_MatchPage>();
+    page->Initialise();
+    page->StopAllRoutines();
+    const auto view = page->playerCardRoot->GetInChildren<UI_Building>();
+    EXPECT_EQ(view->CardId(), card);
+    EXPECT_EQ(view->m_txtLevelLong->GetText(), "Lv.1");
 }
 
 TEST_F(MatchTest, TheOpponentHasHalfToOneAndAHalfTimesThePlayersTrophies) {

@@ -22,12 +22,12 @@ protected:
         player.Wait(0.4F);
     }
 
-    void Go(const std::string& cell) {
+    void Go(const std::string& cell, bool isTaken = true) {
         player.Tap(cell + "/Preview");
         player.Wait(0.4F);
         player.Tap(cell + "/Chosen/Go");
-        EXPECT_FALSE(list->Object().IsActive());
-        EXPECT_FALSE(CameraController_New::Instance().IsRoomCamera());
+        EXPECT_EQ(list->Object().IsActive(), !isTaken);
+        EXPECT_EQ(CameraController_New::Instance().IsRoomCamera(), !isTaken);
     }
 
     Ref<UI_GameChooseRoom> list;
@@ -56,8 +56,11 @@ TEST_F(RoomListTest, LeadsTheSquadThroughAFloorAndUpTheStair) {
     player.Until([] { return Match().CurrentRound() == 2; }, "the next floor");
 }
 
-TEST_F(RoomListTest, ARoomOutOfReachLeavesTheDoorsOnOffer) {
-    Offer({Room(3)});
-    Go("Cell0");
+TEST_F(RoomListTest, AChoiceThatCannotBeTakenLeavesTheListAndTheDoorsOnOffer) {
+    // The stair of a room not yet cleared, and a room out of reach.
+    Offer({Room(3), Room(1)}, Room(3));
+    for (const char* cell : {"Cell0", "Cell1"}) Go(cell, /*isTaken=*/false);
     EXPECT_TRUE(player.Sees("Icons/Next"));
+    Go("Cell2");
+    AwaitState(Room(1), RoomState::Cleaned);
 }

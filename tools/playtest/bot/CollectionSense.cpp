@@ -53,11 +53,12 @@ std::optional<int> NextRecruit() {
     return std::nullopt;
 }
 
-UI_CardCatalogCell& CellOf(const View_CollectionPage& page, int cardId) {
+/// Empty while the page shows no cell of the card, as in the frames in which it lays its cells out.
+Ref<UI_CardCatalogCell> CellOf(const View_CollectionPage& page, int cardId) {
     const auto& cells = IsInDeck(cardId) ? page.BattleCardCells() : page.CollectionCardCells();
     const auto found =
         std::ranges::find_if(cells, [&](auto cell) { return IsShown(cell) && cell->UnitsID() == cardId; });
-    return *(found == cells.end() ? nullptr : *found);
+    return found == cells.end() ? nullptr : *found;
 }
 
 /// Presses an entry of the card's small menu, opening that first.
@@ -85,15 +86,16 @@ bool TendCollection(Hand& hand) {
     if (!IsShown(page)) return false;
     if (IsShown(page->panelKing)) return hand.Tap(page->btn_deck_off);
     if (page->ChoosCardId() != View_CollectionPage::kNoCard) {
-        return hand.TapOrScrollTo(CellOf(*page, WeakestInDeck()).BtnShowPopup());
+        const auto weakest = CellOf(*page, WeakestInDeck());
+        return weakest && hand.TapOrScrollTo(weakest->BtnShowPopup());
     }
     if (const auto cardId = NextRecruit()) {
-        UI_CardCatalogCell& cell = CellOf(*page, *cardId);
-        return UseMenu(hand, cell, cell.m_equipBtn);
+        const auto cell = CellOf(*page, *cardId);
+        return cell && UseMenu(hand, *cell, cell->m_equipBtn);
     }
     if (const auto cardId = NextUpgrade()) {
-        UI_CardCatalogCell& cell = CellOf(*page, *cardId);
-        return UseMenu(hand, cell, cell.m_upgradeBtn);
+        const auto cell = CellOf(*page, *cardId);
+        return cell && UseMenu(hand, *cell, cell->m_upgradeBtn);
     }
     return false;
 }

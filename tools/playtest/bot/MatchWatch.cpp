@@ -82,7 +82,7 @@ MatchReport MatchWatch::Report() const {
     const GameManager::GameEndState result = match_->EndState().value();
     return {.match = matchCount_,
             .result = ToText(result),
-            .building = building.enemyBuildingEntity->id,
+            .building = building.enemyBuildingEntity.value().id,
             .floors = building.currentFloorIndex + (result == GameManager::GameEndState::win ? 1 : 0),
             .rooms = std::reduce(roomsByFloor_.begin(), roomsByFloor_.end()),
             .gameSeconds = Time::PreciseNow() - startTime_,

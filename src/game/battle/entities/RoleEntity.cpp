@@ -212,6 +212,8 @@ bool RoleEntity::HasSkillOf(int cardId) const {
 }
 
 float RoleEntity::SkillShare() const {
+    // Without a bond the skill is off, and the list has no entry for it.
+    if (skillLevel_ <= 0 || !unitsConfig_) return 0;
     return unitsConfig_->SkillPercent(skillLevel_) / 100;
 }
 

@@ -59,7 +59,7 @@ void RoleEntity::HandleDeath() {
 }
 
 float RoleEntity::KillCoins() const {
-    return static_cast<float>(level * BuildingManager::Instance().enemyBuildingEntity->kill_coin);
+    return static_cast<float>(level * BuildingManager::Instance().enemyBuildingEntity.value().kill_coin);
 }
 
 void RoleEntity::RecordFall() const {

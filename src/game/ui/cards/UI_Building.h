@@ -78,6 +78,7 @@ private:
     int cardId = 0;
     int clickTimes = 0;
     bool isDraging_ = false;
+    int previewRequests_ = 0;  ///< Only the last one asked for is built.
     Ref<SceneObject> buildingObj;
     Ref<LoopNodeEntity> lastNode;
     Ref<LoopNodeEntity> currentNode;

@@ -72,9 +72,11 @@ void UI_Building::OnDragBegin(const PointerEvent& event) {
 void UI_Building::CreateBuildingObj(Vec3 position) {
     DestroyPreview();
     const std::string address = PreviewFolder(cardId) + ExcelConfig::Instance().units.At(cardId).unit_model + ".prefab";
-    const auto onLoaded = [this, address, position](const Template* source) {
+    const int request = ++previewRequests_;
+    const auto onLoaded = [this, address, position, request](const Template* source) {
         if (!source) return Log::Error("[UI_Building] 预览预制体未找到: {}", address);
-        MakePreview(*source, position);
+        // The drag that asked for it may have ended, or another begun, while it loaded.
+        if (isDraging_ && request == previewRequests_) MakePreview(*source, position);
     };
     Vantor::AssetsManager::LoadAssetAsync<Template>(address, {this, onLoaded});
 }

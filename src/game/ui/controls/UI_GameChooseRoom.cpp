@@ -54,12 +54,9 @@ void UI_GameChooseRoom::OnPreview(int index) {
 }
 
 void UI_GameChooseRoom::OnSelect(int index) {
-    Object().SetActive(false);
     const int room = RoomIndexOf(index);
-    if (room < 0) {
-        m_exitRoom->SelectStair();
-    } else if (!m_data.at(room)->SelectRoom()) {
-        return;  // Nobody set off, so the doors must stay on offer.
-    }
+    const bool isTaken = room < 0 ? m_exitRoom && m_exitRoom->SelectStair() : m_data.at(room)->SelectRoom();
+    if (!isTaken) return;  // Nobody set off, so the list and the doors stay on offer.
+    Object().SetActive(false);
     BuildingManager::Instance().currentFloor->OnSelectNext();
 }

@@ -73,7 +73,7 @@ void View_GamePage::RefreshCoinText() {
 }
 
 void View_GamePage::ShowSellButton(const NodeEntity& buildingEntity) {
-    const auto basePrice = static_cast<float>(BuildingManager::Instance().playerBuildingEntity->sale_coin);
+    const auto basePrice = static_cast<float>(BuildingManager::Instance().playerBuildingEntity.value().sale_coin);
     sellCoinPrice_ = std::ldexp(basePrice, buildingEntity.Level() - 1);
     sellCoinText->SetText(WholePart(sellCoinPrice_));
     sellCoinText->Object().SetActive(true);
@@ -152,6 +152,7 @@ int View_GamePage::GetBattleCard() {
 
 int View_GamePage::DrawCard(const std::vector<int>& cards) {
     weights_.clear();
+    if (cards.empty()) return kNoCard;
     for (const int card : cards) weights_.push_back(ExcelConfig::Instance().units.At(card).weight);
     return cards.at(GetRandomCardByWeight());
 }

@@ -75,8 +75,9 @@ public:
     Routine TimeUpdateRoutine(float totalTime);
     void ForceSetLeftTime(float /*time*/) {}
 
-    // Cards drawn in proportion to their weights.
+    // Cards drawn in proportion to their weights; `kNoCard` from an empty list.
 
+    static constexpr int kNoCard = -1;
     int GetBattleCard();
     int GetMoveCard() { return DrawCard(moveCards_); }
     /// An index into the cards of the last draw.

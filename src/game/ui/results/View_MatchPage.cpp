@@ -35,7 +35,9 @@ void ShowDeck(const SceneObject& root, const std::vector<int>& deck, Faction sid
         if (cardId == kNoCard || !CardIds::IsUnit(cardId)) {
             view->Object().SetActive(false);
         } else {
-            view->Init(cardId, EnemyAI::CardStatsOf(side, cardId)->lv, /*showTextShort=*/false);
+            // A card whose stats are missing shows at the lowest level.
+            const BaseAttributeData* stats = EnemyAI::CardStatsOf(side, cardId);
+            view->Init(cardId, stats ? stats->lv : 1, /*showTextShort=*/false);
         }
     }
 }
