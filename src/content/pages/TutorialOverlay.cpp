@@ -95,8 +95,8 @@ SceneObject& PinchHint(Holder parent) {
     return hint;
 }
 
-void BuildLine(View_TutorialPage& page, float lift) {
-    SceneObject& line = Hidden(Node(page, "Line", Centered({}, {0, lift})));
+void BuildLine(View_TutorialPage& page, Vec2 anchor, float lift) {
+    SceneObject& line = Hidden(Node(page, "Line", Around(anchor, {0, lift}, {})));
     Image& plate = Panel(line, "Plate", Centered({960, 156}), kPaper);
     plate.blocksPointer = false;  // It may lie over a hole.
     Picture(plate, "Commander", "Scene/Commander", At(Align::kBottomLeft, {18, 13}, {190, 208}));
@@ -129,10 +129,10 @@ void BuildDialogue(View_TutorialPage& page) {
     page.fx_DialogueIdle = AddFeedback(dialogue).Pulse(prompt, 0.08F, 1.2F).Pulse(portrait, 0.025F, 1.2F).Loop();
 }
 
-void BuildTutorialPage(SceneObject& root, float lineLift) {
+void BuildTutorialPage(SceneObject& root, Vec2 lineAnchor, float lineLift) {
     auto& page = root.Add<View_TutorialPage>();
     BuildMask(page);
-    BuildLine(page, lineLift);
+    BuildLine(page, lineAnchor, lineLift);
     page.m_guideFingers = TappingFinger(page);
     page.m_dragFinger = DraggingFinger(page);
     page.m_guideScale = PinchHint(page);
@@ -141,7 +141,7 @@ void BuildTutorialPage(SceneObject& root, float lineLift) {
 
 }  // namespace
 
-void AddTutorialOverlay(SceneObject& canvas, float lineLift) {
-    const auto build = [=](SceneObject& root) { BuildTutorialPage(root, lineLift); };
+void AddTutorialOverlay(SceneObject& canvas, Vec2 lineAnchor, float lineLift) {
+    const auto build = [=](SceneObject& root) { BuildTutorialPage(root, lineAnchor, lineLift); };
     AddPage(canvas, "Tutorial", build, Starts::Hidden);
 }

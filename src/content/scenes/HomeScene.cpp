@@ -79,7 +79,7 @@ void AddPages(SceneObject& canvas) {
     AddPage(canvas, "RankPage", BuildRankPage, Starts::Hidden);
     AddPage(canvas, "TopBar", BuildTopBar);
     AddPage(canvas, "TabBar", BuildTabBar);
-    AddTutorialOverlay(canvas, /*lineLift=*/146);
+    AddTutorialOverlay(canvas, Align::kCenter, /*lineLift=*/146);
     AddPage(canvas, "CardDetailPopup", BuildCardDetailPopup, Starts::Hidden);
     AddPage(canvas, "TrophyRoad", BuildTrophyRoad, Starts::Hidden);
     AddPage(canvas, "ProfilePopup", BuildProfilePopup, Starts::Hidden);

@@ -44,7 +44,9 @@ void AddManagers(SceneObject& scene) {
 View_GamePage& AddPages(SceneObject& canvas) {
     const SceneObject& hud = AddPage(canvas, "Hud", BuildHud);
     AddPage(canvas, "Tips", BuildTips, Starts::Hidden);
-    AddTutorialOverlay(canvas, /*lineLift=*/-90);
+    // The board stands lower on a taller screen. Measured from the bottom, the line goes down with it and stays
+    // under its last row, where a recruit appears, as it lies on a 9:16 screen.
+    AddTutorialOverlay(canvas, Align::kBottom, /*lineLift=*/870);
     AddPage(canvas, "SettingPage", BuildSettingPage, Starts::Hidden);
     AddPage(canvas, "SkillChoice", BuildSkillChoice, Starts::Hidden);
     AddPage(canvas, "MatchPage", BuildMatchPage);

@@ -122,6 +122,48 @@ INSTANTIATE_TEST_SUITE_P(, TutorialOnDevice,
                                          Device{"TallPhone", {1080, 2520}, 144}),
                          [](const auto& device) { return device.param.name; });
 
+class TutorialOnTallScreen : public TutorialTest, public testing::WithParamInterface<Vec2i> {};
+
+/// The middle of each card on the board, and half the distance between two slots across and along it, on the screen.
+std::pair<std::vector<Vec2>, Vec2> CardsOnScreen() {
+    const Camera& camera = *Camera::Main();
+    const auto& slots = NodeManager::Instance().LoopNodes;
+    const auto onScreen = [&](const SceneObject& object) { return Vec2(camera.WorldToScreenPoint(object.Position())); };
+    std::vector<Vec2> cards;
+    for (const auto& slot : slots) {
+        if (slot->BuildingEntity) cards.push_back(onScreen(slot->Object()));
+    }
+    const Vec2 first = onScreen(slots[0]->Object());
+    const float across = Distance(first, onScreen(slots[1]->Object()));
+    return {cards, Vec2(across, Distance(first, onScreen(slots[4]->Object()))) / 2.0F};
+}
+
+// The line of a step that is about the board, as the recruit step's, lies clear of every card on it.
+TEST_P(TutorialOnTallScreen, TheLineOfAdviceCoversNoCardOnTheBoard) {
+    options.size = GetParam();
+    Start();
+    int linesSeen = 0;
+    PlayUntil([&] {
+        if (!GameManager::IsInitialized() || GameManager::Instance().CurrentPhase() != GamePhase::Prepare) {
+            return GameManager::IsInitialized() && BuildingManager::Instance().currentFloorIndex > 1;
+        }
+        const auto page = Vantor::UIManager::GetPage<View_TutorialPage>();
+        if (!page->m_guideTxtLine->IsActiveInHierarchy()) return false;
+        ++linesSeen;
+        const Rect plate = page->m_txtGuideLine->Object().Parent()->Get<UiRect>()->ScreenRect();
+        const auto [cards, halfSlot] = CardsOnScreen();
+        for (const Vec2& card : cards) {
+            const Rect footprint{card - halfSlot * 0.8F, card + halfSlot * 0.8F};
+            EXPECT_TRUE(plate.Intersection(footprint).IsEmpty()) << page->m_txtGuideLine->GetText() << " covers a card";
+        }
+        return false;
+    });
+    EXPECT_GT(linesSeen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOnTallScreen, testing::Values(Vec2i(540, 960), Vec2i(540, 1170), Vec2i(540, 1260)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 TEST_F(TutorialTest, ClosingTheGameAtAnyStepLeavesItPlayable) {
     const TemporaryFolder copies;
     const auto copyAt = [&](std::size_t step) { return copies.Path() / std::to_string(step); };

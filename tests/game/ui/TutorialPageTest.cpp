@@ -15,7 +15,7 @@ protected:
         const auto build = [](SceneObject& scene) {
             SceneObject& canvas = PageCanvas(scene);
             Hotspot(canvas, "Game");
-            AddTutorialOverlay(canvas, 0);
+            AddTutorialOverlay(canvas, Align::kCenter, 0);
         };
         page = Instantiate(Template("Scene", build)).GetInChildren<View_TutorialPage>(Search::IncludeInactive);
         page->Initialise();
