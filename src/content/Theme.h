@@ -17,6 +17,7 @@ inline constexpr Color kGo = Hex(0x4CCB4C);
 inline constexpr Color kDanger = Hex(0xEF5A4A);
 inline constexpr Color kMuted = Hex(0x6A7499);      ///< Locked, idle or switched off.
 inline constexpr Color kDim = Hex(0x0A0F24, 0.8F);  ///< Behind a popup.
+inline constexpr Color kNight = Hex(0x05070F);      ///< The black between two scenes.
 
 // For text on a dark ground.
 inline constexpr Color kSoftText = Hex(0xC3D1F7);

@@ -96,4 +96,9 @@ void BuildMatchPage(SceneObject& root) {
 
     AddVersus(root);
     page.m_ani = root.Add<Animator>(Clips());
+
+    // The page opens out of the black that the home scene left, rather than cutting in.
+    Image& curtain = Sheet(root, "Curtain", kFullBleed, Theme::kNight);
+    curtain.blocksPointer = false;
+    AddFeedback(curtain.Object()).Fade(curtain.Object(), 1, 0, 0.35F, Ease::InQuad).Autoplay();
 }

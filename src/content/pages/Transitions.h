@@ -2,5 +2,7 @@
 
 class SceneObject;
 
-/// The black fade, for the home and the raid scene alike.
-void BuildTransitions(SceneObject& root);
+/// The black fade, which takes `fadeSeconds` to cover the screen.
+void BuildTransitions(SceneObject& root, float fadeSeconds);
+void BuildTransitionsOutOfHome(SceneObject& root);
+void BuildTransitionsInRaid(SceneObject& root);

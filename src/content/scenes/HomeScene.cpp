@@ -87,7 +87,7 @@ void AddPages(SceneObject& canvas) {
     AddPage(canvas, "SettingPage", BuildSettingPage, Starts::Hidden);
     AddPage(canvas, "HeroUnlockPopup", BuildHeroUnlockPopup, Starts::Hidden);
     AddPage(canvas, "RewardPage", BuildRewardPage, Starts::Hidden);
-    AddPage(canvas, "Transitions", BuildTransitions, Starts::Hidden);
+    AddPage(canvas, "Transitions", BuildTransitionsOutOfHome, Starts::Hidden);
 }
 
 }  // namespace

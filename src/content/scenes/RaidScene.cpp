@@ -53,7 +53,7 @@ View_GamePage& AddPages(SceneObject& canvas) {
     AddPage(canvas, "WinPopup", BuildWinPopup, Starts::Hidden);
     AddPage(canvas, "LosePopup", BuildLosePopup, Starts::Hidden);
     AddPage(canvas, "DrawPopup", BuildDrawPopup, Starts::Hidden);
-    AddPage(canvas, "Transitions", BuildTransitions, Starts::Hidden);
+    AddPage(canvas, "Transitions", BuildTransitionsInRaid, Starts::Hidden);
     return *hud.Get<View_GamePage>();
 }
 
