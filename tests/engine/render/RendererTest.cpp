@@ -151,6 +151,37 @@ TEST_F(RendererTest, ATrailFollowsItsObjectAndFades) {
     EXPECT_THAT(Seen({4, 0, 0}), Shows(kBlack));
 }
 
+/// The corners of stairs in the rows from `top` to `bottom`: squares of four pixels whose red is each either none or
+/// full, and full in one or three. A straight edge along a row or column has none, and a smooth slope neither.
+int CountStairCorners(const Bitmap& picture, int top, int bottom) {
+    int corners = 0;
+    for (int y = top; y + 1 < bottom; ++y) {
+        for (int x = 0; x + 1 < picture.Width(); ++x) {
+            int red = 0;
+            int flat = 0;
+            for (const Pixel pixel :
+                 {picture.At(x, y), picture.At(x + 1, y), picture.At(x, y + 1), picture.At(x + 1, y + 1)}) {
+                red += pixel.r > 230 ? 1 : 0;
+                flat += pixel.r > 230 || pixel.r < 25 ? 1 : 0;
+            }
+            corners += flat == 4 && red % 2 == 1 ? 1 : 0;
+        }
+    }
+    return corners;
+}
+
+TEST_F(RendererTest, TheScenesEdgesAreSmoothedAndTheOverlaysAreLeftAsDrawn) {
+    ShowGround().Object().SetRotation(Quat(Vec3(0, Radians(20), 0)));
+    renderer.AddOverlay([&](DrawList& list) {
+        list.AddTriangle(nullptr, {{0, 0, 0}, {}, kRed}, {{120, 30, 0}, {}, kRed}, {{0, 30, 0}, {}, kRed});
+    });
+    const Bitmap picture = renderer.Capture();
+    // Of the square's four slanted edges, each would have some ten stairs unsmoothed.
+    EXPECT_LE(CountStairCorners(picture, 0, 125), 4);
+    // Glyphs and badges smooth their own edges; this triangle shows that nothing blurs them further.
+    EXPECT_GE(CountStairCorners(picture, 130, 160), 20);
+}
+
 TEST_F(RendererTest, OverlaysAreUprightAndObeyNestedClips) {
     Bitmap flag(40, 40, Pixel::From(kGreen));
     std::fill_n(flag.Data(), 40 * 20, Pixel::From(kRed));

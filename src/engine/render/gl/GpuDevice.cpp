@@ -38,6 +38,7 @@ void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, co
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (!meshes_) meshes_.emplace();
+    if (!edges_) edges_.emplace();
     meshes_->DrawShadows(batcher_);
     scene_.Bind(backdrop.size.x, backdrop.size.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -45,9 +46,10 @@ void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, co
     meshes_->DrawLit(batcher_, queue.View(), lighting);
     sprites_.Draw(queue.Effects());
     glDisable(GL_DEPTH_TEST);
+    scene_.DiscardDepth();
 
     picture_.Bind(backdrop.size.x, backdrop.size.y);
-    scene_.CopyTo(picture_.Framebuffer());
+    edges_->Draw(scene_.Picture());
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/EdgeSmoothing.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/SpritePass.h"
@@ -26,6 +27,7 @@ public:
 private:
     MeshBatcher batcher_;
     std::optional<MeshPass> meshes_;  ///< Made for the first scene, so that the first page is up sooner.
+    std::optional<EdgeSmoothing> edges_;
     SpritePass sprites_;
     RenderTarget scene_{RenderTarget::Kind::Scene};
     RenderTarget picture_{RenderTarget::Kind::Flat};

@@ -1,19 +1,14 @@
 #include "engine/render/gl/RenderTarget.h"
 
-namespace {
-
-constexpr int kSceneSamples = 4;  // Every OpenGL ES 3.0 device has this many.
-
-}  // namespace
-
 void RenderTarget::Bind(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width, height);
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8);
-    if (kind_ == Kind::Scene) Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24);
+    if (kind_ == Kind::Flat) return Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8);
+    AttachPicture();
+    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24);
 }
 
 void RenderTarget::CopyTo(GLuint framebuffer, Vec2i origin) const {
@@ -31,9 +26,21 @@ Bitmap RenderTarget::Read() const {
     return picture;
 }
 
+void RenderTarget::DiscardDepth() const {
+    constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
+}
+
 void RenderTarget::Attach(GLenum attachment, GLuint buffer, GLenum format) const {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind_ == Kind::Scene ? kSceneSamples : 0, format, width_,
-                                     height_);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void RenderTarget::AttachPicture() const {
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
 }

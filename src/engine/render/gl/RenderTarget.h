@@ -7,7 +7,7 @@
 class RenderTarget {
 public:
     enum class Kind {
-        Scene,  ///< Multisampled, with depth.
+        Scene,  ///< With depth, and a picture that a later pass can read.
         Flat,
     };
 
@@ -15,13 +15,18 @@ public:
 
     /// Directs drawing here. The picture is lost when the size changes.
     void Bind(int width, int height);
-    /// Copies the picture, and so resolves its samples, into another framebuffer.
+    /// Copies the picture into another framebuffer.
     void CopyTo(GLuint framebuffer, Vec2i origin = {}) const;
     Bitmap Read() const;
     GLuint Framebuffer() const { return framebuffer_; }
+    /// The picture of a scene target, to read from once it is drawn.
+    GLuint Picture() const { return picture_; }
+    /// Tells the GPU that the depth need not be kept once the scene is drawn, which spares a tiled GPU its store.
+    void DiscardDepth() const;
 
 private:
     void Attach(GLenum attachment, GLuint buffer, GLenum format) const;
+    void AttachPicture() const;
 
     Kind kind_;
     int width_ = 0;
@@ -29,4 +34,5 @@ private:
     GlFramebuffer framebuffer_;
     GlRenderbuffer color_;
     GlRenderbuffer depth_;
+    GlTexture picture_;
 };

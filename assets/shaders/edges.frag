@@ -1,0 +1,102 @@
+// Smooths the stairs along the scene's edges, in one pass over its finished picture. Where the brightness jumps, the
+// pass follows the edge both ways to its ends, and a pixel takes in as much of its neighbour across the edge as the
+// straight line between those ends covers of it. Plain texel reads cost a software renderer much less than filtered
+// ones, so every look-up falls on a pixel's centre.
+uniform sampler2D scene;
+out vec4 fragColor;
+
+const float kLeastContrast = 0.06;     // In brightness from 0 to 1; less than this makes no visible stair.
+const float kRelativeContrast = 0.12;  // Of the brightest neighbour, as the eye sees less in bright places.
+const float kEndContrast = 0.25;       // Of the step across the edge, where the edge is taken to end.
+const float kLoneBlend = 0.6;          // How far a lone bright or dark pixel blends into those round it.
+const int kSearches = 3;
+const int kStrides[kSearches] = int[](1, 2, 4);  // In pixels, each after the last.
+
+ivec2 last;
+
+vec4 Read(ivec2 pixel) {
+    return texelFetch(scene, clamp(pixel, ivec2(0), last), 0);
+}
+
+float Brightness(vec4 color) {
+    return dot(color.rgb, vec3(0.299, 0.587, 0.114));
+}
+
+float BrightnessAt(ivec2 pixel) {
+    return Brightness(Read(pixel));
+}
+
+void main() {
+    last = textureSize(scene, 0) - 1;
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec4 centre = texelFetch(scene, here, 0);
+    vec4 north = Read(here + ivec2(0, 1));
+    vec4 south = Read(here - ivec2(0, 1));
+    vec4 east = Read(here + ivec2(1, 0));
+    vec4 west = Read(here - ivec2(1, 0));
+    float m = Brightness(centre);
+    float n = Brightness(north);
+    float s = Brightness(south);
+    float e = Brightness(east);
+    float w = Brightness(west);
+    float high = max(max(max(n, s), max(e, w)), m);
+    float range = high - min(min(min(n, s), min(e, w)), m);
+    if (range < max(kLeastContrast, high * kRelativeContrast)) {
+        fragColor = centre;
+        return;
+    }
+
+    float ne = BrightnessAt(here + ivec2(1, 1));
+    float nw = BrightnessAt(here + ivec2(-1, 1));
+    float se = BrightnessAt(here + ivec2(1, -1));
+    float sw = BrightnessAt(here + ivec2(-1, -1));
+    // An edge that runs along x changes the brightness most from row to row.
+    float acrossRows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+    float acrossColumns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+    bool runsAlongX = acrossRows >= acrossColumns;
+
+    // The edge lies on the side where the neighbour differs more.
+    float lower = runsAlongX ? s : w;
+    float upper = runsAlongX ? n : e;
+    bool towardsLower = abs(lower - m) >= abs(upper - m);
+    float beyond = towardsLower ? lower : upper;
+    vec4 beyondColor = runsAlongX ? (towardsLower ? south : north) : (towardsLower ? west : east);
+    ivec2 across = (runsAlongX ? ivec2(0, 1) : ivec2(1, 0)) * (towardsLower ? -1 : 1);
+    ivec2 along = runsAlongX ? ivec2(1, 0) : ivec2(0, 1);
+
+    // The edge's brightness is the mean of the two rows that it parts.
+    float edgeBrightness = 0.5 * (m + beyond);
+    float endStep = kEndContrast * abs(beyond - m);
+    ivec2 back = here;
+    ivec2 ahead = here;
+    float backDiff = 0.0;
+    float aheadDiff = 0.0;
+    bool backDone = false;
+    bool aheadDone = false;
+    for (int i = 0; i < kSearches && !(backDone && aheadDone); ++i) {
+        if (!backDone) {
+            back -= along * kStrides[i];
+            backDiff = 0.5 * (BrightnessAt(back) + BrightnessAt(back + across)) - edgeBrightness;
+            backDone = abs(backDiff) >= endStep;
+        }
+        if (!aheadDone) {
+            ahead += along * kStrides[i];
+            aheadDiff = 0.5 * (BrightnessAt(ahead) + BrightnessAt(ahead + across)) - edgeBrightness;
+            aheadDone = abs(aheadDiff) >= endStep;
+        }
+    }
+    float backDistance = float(abs(dot(vec2(here - back), vec2(along))));
+    float aheadDistance = float(abs(dot(vec2(ahead - here), vec2(along))));
+    bool backIsNearer = backDistance < aheadDistance;
+    float nearest = min(backDistance, aheadDistance);
+    // Only the end where the edge turns towards this pixel's side moves it over this pixel.
+    bool isDarkSide = m < edgeBrightness;
+    bool turnsHere = ((backIsNearer ? backDiff : aheadDiff) < 0.0) != isDarkSide;
+    float edgeBlend = turnsHere ? 0.5 - nearest / (backDistance + aheadDistance) : 0.0;
+
+    // A pixel unlike all round it, such as the tip of a thin line, blends in too.
+    float surround = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+    float lone = smoothstep(0.0, 1.0, clamp(abs(surround - m) / range, 0.0, 1.0));
+    float blend = max(edgeBlend, lone * lone * kLoneBlend);
+    fragColor = mix(centre, beyondColor, blend);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/GlProgram.h"
+
+/// Smooths the edges of a finished picture as it copies it into the bound target. A software renderer pays for
+/// four samples a pixel in every pass over the scene; this pass costs a few look-ups, and those only at edges.
+class EdgeSmoothing {
+public:
+    /// Reads `picture`, as large as the target, and writes wherever the scissor lets it.
+    void Draw(GLuint picture) const;
+
+private:
+    GlProgram program_{"edges"};
+    GlVertexArray noAttributes_;
+};
