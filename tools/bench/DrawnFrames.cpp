@@ -10,11 +10,13 @@
 #include "engine/host/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/text/GlyphSprite.h"
 
 namespace {
 
 constexpr int kTimedFrames = 90;
-/// In which sprites are uploaded and shaders compiled.
+/// In which sprites are uploaded and shaders compiled. A player's first frames also rasterise the common glyphs, one a
+/// frame, and the warm-up draws on until those are done.
 constexpr int kWarmUpFrames = 3;
 constexpr float kSettleSeconds = 5;
 constexpr int kIdleSeconds = 7;
@@ -65,7 +67,7 @@ private:
     }
 
     void WarmUp() {
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
+        for (int frame = 0; frame < kWarmUpFrames || !AreGlyphsPrepared(); ++frame) RunFrame();
     }
 
     Driver& driver_;

@@ -5,6 +5,10 @@
 
 namespace {
 
+/// The printable ASCII characters, which `PrepareNextGlyph` goes through.
+constexpr char32_t kLastPrepared = U'~';
+char32_t nextPrepared = U'!';
+
 std::optional<GlyphSprite> MakeSprite(const GlyphField& field) {
     if (field.distances.empty()) return std::nullopt;
     constexpr float kEm = Font::kFieldPixelsPerEm;
@@ -24,8 +28,11 @@ const GlyphSprite* FindGlyphSprite(GlyphId glyph) {
 }
 
 void PrepareNextGlyph() {
-    static char32_t next = U'!';
-    if (next > U'~') return;
-    for (const ShapedGlyph& glyph : Font::Shared().Shape({&next, 1})) FindGlyphSprite(glyph.id);
-    ++next;
+    if (nextPrepared > kLastPrepared) return;
+    for (const ShapedGlyph& glyph : Font::Shared().Shape({&nextPrepared, 1})) FindGlyphSprite(glyph.id);
+    ++nextPrepared;
+}
+
+bool AreGlyphsPrepared() {
+    return nextPrepared > kLastPrepared;
 }

@@ -15,3 +15,5 @@ const GlyphSprite* FindGlyphSprite(GlyphId glyph);
 /// Rasterises one more of the printable ASCII characters, until all are done. A glyph takes milliseconds, so called
 /// once a drawn frame from the start, this spares later pages a stutter.
 void PrepareNextGlyph();
+/// Whether `PrepareNextGlyph` has done them all.
+bool AreGlyphsPrepared();
