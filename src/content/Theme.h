@@ -25,9 +25,9 @@ inline constexpr Color kGoldText = Hex(0xFFD94A);
 inline constexpr Color kGoodText = Hex(0x7CF06A);
 inline constexpr Color kBadText = Hex(0xFF7A6B);
 
-inline constexpr float kSmallestText = 30;
+inline constexpr float kSmallestText = 30;     ///< Canvas units of a text's size.
 inline constexpr float kSmallestTarget = 120;  ///< Nothing pressable is narrower.
-inline constexpr float kMargin = 30;
+inline constexpr float kMargin = 30;           ///< Canvas units.
 
 /// Bold with an ink outline. It shrinks to fit its rectangle, as far as `kSmallestText`.
 constexpr TextStyle Type(float size, Vec2 align = Align::kCenter) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr auto kFromHere = FeedbackPlayer::kFromHere;
 constexpr Vec2 kCells{BoardGrid::kColumns, kRows};
+// World units.
 constexpr float kTileGap = 0.45F;
 constexpr float kRim = 0.55F;
 

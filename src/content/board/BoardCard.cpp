@@ -12,8 +12,8 @@ namespace {
 
 /// Seen from the prepare camera, a unit of these canvases is about as large as one of a page.
 constexpr float kUnitSize = 0.029F;
-constexpr Vec2 kCanvasSize{200, 200};
-constexpr float kStandHeight = 0.37F;
+constexpr Vec2 kCanvasSize{200, 200};  ///< Canvas units.
+constexpr float kStandHeight = 0.37F;  ///< World units.
 constexpr Color kDimmed = Hex(0x8A90A8);
 
 /// A figure grows with its level, so that the strong ones can be told at a glance.

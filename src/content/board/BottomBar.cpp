@@ -10,6 +10,7 @@
 namespace {
 
 constexpr auto kFromHere = FeedbackPlayer::kFromHere;
+// Canvas units.
 constexpr float kHeight = 260;
 constexpr float kButtonHeight = 180;
 constexpr float kGap = 12;

@@ -9,7 +9,7 @@ constexpr float kNegligible = 0.005F;  ///< Units or degrees.
 /// A held card floats this many units higher and is drawn this much larger, so that it stands out above the card
 /// that it would merge with.
 constexpr float kHeldRise = 1.5F;
-constexpr float kHeldGrowth = 0.12F;
+constexpr float kHeldGrowth = 0.12F;  ///< Share of its size.
 
 Vec3 Settled(Vec3 amount) {
     return Length(amount) < kNegligible ? Vec3() : amount * std::exp(-kSettleRate * Time::RealDelta());

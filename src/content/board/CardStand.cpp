@@ -14,6 +14,7 @@
 
 namespace {
 
+// World units.
 constexpr float kRadius = 1.95F;
 constexpr float kHeight = 0.36F;
 constexpr int kSides = 20;

@@ -5,7 +5,7 @@
 /// The lens of every view of a raid. A long one keeps the far side of a room about as large as the near one.
 namespace Lens {
 
-inline constexpr float kFieldOfView = 36;
+inline constexpr float kFieldOfView = 36;  ///< Degrees, from top to bottom.
 /// Views are composed for this shape of screen; any other shape shows more around them.
 inline constexpr float kAspect = 9.0F / 16;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kBlendTime = 0.45F;
+constexpr float kBlendTime = 0.45F;  ///< Seconds.
 
 struct Framing {
     float width;  ///< What the screen shows from side to side, in world units at the target.

@@ -2,10 +2,11 @@
 
 #include "content/cameras/Lens.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
-constexpr float kPageWidth = 1080;
+constexpr float kPageWidth = CanvasScaling::kPageSize.x;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ using namespace EffectKit;
 
 /// From the scout's right muzzle to her left one.
 constexpr Vec3 kTwinMuzzle{-1.9F, 0, 0};
-constexpr float kBlastWidth = 10;
+constexpr float kBlastWidth = 10;  ///< World units.
 /// A hit lands half inside its target, and must reach past its outline.
 constexpr float kHitFlashMargin = 0.6F;
 

@@ -7,6 +7,7 @@ using namespace EffectKit;
 
 namespace {
 
+// World units above a unit's feet.
 constexpr Vec3 kAtFeet{0, 0.4F, 0};
 constexpr Vec3 kAtChest{0, 2, 0};
 constexpr Vec3 kOverHead{0, 4.2F, 0};

@@ -8,6 +8,7 @@ using namespace PropKit;
 
 namespace {
 
+// World units.
 constexpr float kStreetLevel = -72;
 constexpr float kBlockPitch = 52;
 constexpr float kBlockSize = 40;

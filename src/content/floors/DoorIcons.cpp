@@ -8,6 +8,7 @@
 
 namespace {
 
+// Canvas units.
 constexpr float kOfferSize = 164;
 constexpr float kHintSize = 100;
 constexpr float kTailRoom = 24;

@@ -15,14 +15,15 @@ using namespace PropKit;
 
 namespace {
 
+// World units.
 constexpr float kJambWidth = 1.8F;
 constexpr float kJambDepth = 2.2F;
 constexpr float kLeafWidth = kGapWidth / 2 - kJambWidth;
 constexpr float kLeafHeight = 4.4F;
-constexpr float kOpenAngle = 110;
-constexpr float kSwingTime = 0.35F;
-constexpr float kShatterTime = 0.2F;
-constexpr float kLeafFlight = 4;
+constexpr float kOpenAngle = 110;     ///< Degrees.
+constexpr float kSwingTime = 0.35F;   ///< Seconds.
+constexpr float kShatterTime = 0.2F;  ///< Seconds.
+constexpr float kLeafFlight = 4;      ///< How far a kicked-in leaf flies.
 constexpr Color kLeafColor = Hex(0xE0873C);
 
 /// Across the doorway and away from it; the kicker's place first.

@@ -17,7 +17,7 @@ using namespace FloorMeasures;
 
 namespace {
 
-constexpr float kSlabThickness = 1;
+constexpr float kSlabThickness = 1;  ///< World units.
 /// From the room's centre. He waits where the stair would begin on a lower floor, and faces the camera.
 constexpr float kLeaderDistance = 11;
 constexpr float kLeaderYaw = 160;

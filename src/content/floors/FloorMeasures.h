@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/data/Measures.h"
 
-/// The sizes on which rooms, doorways, stairs and the tower agree.
+/// The sizes on which rooms, doorways, stairs and the tower agree. World units.
 namespace FloorMeasures {
 
-inline constexpr float kRoomSize = 36;
+inline constexpr float kRoomSize = Measures::kRoomSize;
 inline constexpr float kHalfRoom = kRoomSize / 2;
 /// Each room has walls of its own, inside its square.
 inline constexpr float kWallThickness = 0.8F;

@@ -9,7 +9,7 @@ namespace {
 
 /// Between the spawn areas, and clear of the centre, to which the squad is sent.
 constexpr Vec3 kSafePlace{0, 0, 4.5F};
-constexpr Vec3 kSpawnAreaSize{5, 1, 11};
+constexpr Vec3 kSpawnAreaSize{5, 1, 11};  ///< World units, like the places.
 constexpr Vec3 kEastSpawnArea{6.5F, 0, 1};
 
 PlacedProp Turned(PlacedProp prop, float yaw) {

@@ -16,6 +16,7 @@ namespace {
 constexpr float kDistance = 9.6F;
 // Models count z from the room's centre towards the wall.
 constexpr float kFirstStep = 12.4F;
+// World units.
 constexpr float kWidth = 11;
 constexpr int kSteps = 8;
 constexpr float kRise = 0.75F;

@@ -11,7 +11,7 @@ using namespace PropKit;
 
 namespace {
 
-constexpr float kStorey = 12;
+constexpr float kStorey = 12;  ///< World units.
 /// Those that can be made out. Below them the tower is lost in the haze.
 constexpr int kStoreys = 8;
 /// Enough to reach the street from the highest floor.

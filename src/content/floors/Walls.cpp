@@ -12,6 +12,7 @@ using namespace PropKit;
 
 namespace {
 
+// World units.
 constexpr float kEndLength = kHalfRoom - kGapWidth / 2;
 constexpr float kPillarWidth = 1.3F;
 constexpr float kInnerFace = -kWallThickness / 2;

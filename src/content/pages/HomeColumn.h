@@ -1,8 +1,10 @@
 #pragma once
 
 #include "content/widgets/Basics.h"
+#include "engine/ui/Canvas.h"
 
-inline constexpr float kColumnWidth = 1080;
+/// Canvas units: a phone's page.
+inline constexpr float kColumnWidth = CanvasScaling::kPageSize.x;
 
 /// Hides the base behind a page, and returns the column between `top` and `bottom` that the page fills. On a wide
 /// screen the column keeps a phone's width.

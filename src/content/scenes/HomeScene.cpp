@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr float kFieldOfView = 30;
+constexpr float kFieldOfView = 30;  ///< Degrees, from top to bottom.
 
 VirtualCamera& AddView(SceneObject& rig, std::string name, Vec3 focus, float distance, float blendSeconds) {
     const Quat facing = BaseLayout::ViewFacing();

@@ -4,7 +4,7 @@
 
 #include "engine/render/MeshBuilder.h"
 
-/// The joints that all figures share, as heights above the ground.
+/// The joints that all figures share, as heights above the ground. Figures are modelled in world units.
 namespace Skeleton {
 
 inline constexpr float kHip = 1;

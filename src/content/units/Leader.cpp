@@ -13,8 +13,8 @@ using namespace PropKit;
 
 namespace {
 
-constexpr float kSignHeight = 9.4F;
-constexpr float kStature = 1.2F;
+constexpr float kSignHeight = 9.4F;  ///< World units.
+constexpr float kStature = 1.2F;     ///< Factor on the figure's size.
 constexpr float kChestHeight = 2.5F;
 /// The arresting unit stops close to the root, and would hide a leader who stood on it.
 constexpr float kStepBack = 2.6F;

@@ -23,11 +23,12 @@
 #include "game/battle/fsm/UnitStateMachine.h"
 #include "game/battle/weapons/WeaponEntity.h"
 #include "game/data/CardIds.h"
+#include "game/data/Measures.h"
 
 namespace {
 
 /// As wide as the figures look, so that a crowd stays apart and a shot that seems to hit does.
-constexpr float kRadius = 1.6F;
+constexpr float kRadius = Measures::kSoldierRadius;
 constexpr float kHeight = 4.3F;
 constexpr float kOverheadHeight = 5.9F;
 /// Figures are drawn this much larger than they are modelled, which fills the room that they take in a crowd.

@@ -12,7 +12,8 @@ namespace {
 
 /// A unit of these canvases covers as many pixels as one of a page, however near the camera is, so that numbers stay
 /// as large as a page's smallest text; in a crowd, the farther units' widgets rise clear of the nearer ones.
-constexpr Vec2 kReferenceScreen{1080, 1920};
+constexpr Vec2 kReferenceScreen = CanvasScaling::kPageSize;
+// Canvas units.
 constexpr Vec2 kCanvasSize{150, 44};
 /// The number sits inside the bar, which so takes no more room than the number alone.
 constexpr Vec2 kBarSize{100, 36};

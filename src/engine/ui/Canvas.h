@@ -17,8 +17,11 @@ struct CanvasScaling {
         Shrink     ///< The canvas is never larger than the reference.
     };
 
+    /// The canvas units of a phone's page, on which the pages are laid out.
+    static constexpr Vec2 kPageSize{1080, 1920};
+
     Mode mode = Mode::Match;
-    Vec2 referenceSize{1080, 1920};
+    Vec2 referenceSize = kPageSize;
     float match = 0;
     float constantFactor = 1;
 

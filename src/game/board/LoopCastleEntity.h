@@ -13,8 +13,8 @@ public:
         loopNodes;                ///< When not set, the active slots that are children of the first child, by angle.
     std::vector<Vec3> wayPoints;  ///< One above each slot.
     Vec3 centerPoint{};
-    float height = 0;
-    float WallWidth = 0;
+    float height = 0;     ///< World units of the way points above the slots.
+    float WallWidth = 0;  ///< World units; no rule reads it.
 
     void Init(float pathHeight);
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kReach = 1000;
+constexpr float kReach = 1000;  ///< World units that the pointer's ray looks for a slot.
 
 }  // namespace
 

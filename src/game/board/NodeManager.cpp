@@ -19,7 +19,7 @@ namespace {
 
 // Seconds.
 constexpr float kInfoLingers = 1;
-constexpr float kArrivalTime = 1;
+constexpr float kArrivalTime = 1;  ///< Of a card that flies to its slot.
 
 void MarkForDrag(const NodeEntity& card, const NodeEntity& dragged) {
     const bool matches = card.CardId() == dragged.CardId() && card.Level() == dragged.Level();

@@ -40,6 +40,6 @@ private:
 
     Ref<View_GamePage> gamePage;
     int rerollCount = 1;
-    float rerollCoinPrice = 0;
+    float rerollCoinPrice = 0;  ///< Match coins, 0 or more.
     int freeRerollCount = 0;
 };

@@ -22,13 +22,13 @@ public:
     Ref<VirtualCamera> battleCamera;  ///< The one that zooms.
 
     bool enableZoom = true;
-    float zoomSpeed = 50;        ///< Distance for each notch.
-    float zoomSmoothing = 3.2F;  ///< Per second.
-    float minDistance = 20;
-    float maxDistance = 200;
+    float zoomSpeed = 50;        ///< World units of distance for each notch.
+    float zoomSmoothing = 3.2F;  ///< Share of the remaining zoom made in a second, above 0.
+    float minDistance = 20;      ///< World units from the camera to its target.
+    float maxDistance = 200;     ///< World units, at least `minDistance`.
 
-    Vec2 boardX{-20, 200};  ///< How far the target can be dragged: least, then greatest.
-    Vec2 boardZ{-60, 60};
+    Vec2 boardX{-20, 200};  ///< World units that the target can be dragged along x: least, then greatest.
+    Vec2 boardZ{-60, 60};   ///< The same along z.
 
     // Written by the `CameraController_New`.
     bool enableMove = true;

@@ -23,7 +23,7 @@ constexpr int kRoomViewShown = 12;
 constexpr int kUnselected = 0;
 constexpr int kSelected = 10;
 
-constexpr float kGlideTime = 0.5F;
+constexpr float kGlideTime = 0.5F;  ///< Seconds.
 
 }  // namespace
 

@@ -20,10 +20,11 @@ constexpr float kRightColumn = 0.7F;
 constexpr float kRowPitch = 0.04F;
 constexpr Vec2 kButtonSize{0.3F, 0.03F};
 
+// The panel's text is this many pixels high on a screen of this many.
 constexpr float kReferenceHeight = 1334;
 constexpr float kReferenceFontSize = 20;
 
-constexpr int kFastSpeed = 3;
+constexpr int kFastSpeed = 3;  ///< Time scale of the fast-forward switch.
 
 }  // namespace
 

@@ -9,8 +9,8 @@ public:
     float rotationSpeed = 45;  ///< Degrees a second.
     Vec3 rotationAxis = kUp;
     Space rotationSpace = Space::Self;
-    float floatAmplitude = 0.2F;
-    float floatFrequency = 1;  ///< Radians a second.
+    float floatAmplitude = 0.2F;  ///< World units up and down.
+    float floatFrequency = 1;     ///< Radians a second.
     Space floatSpace = Space::Self;
     bool randomizePhase = true;  ///< By the object's identity and first position, in place of `phaseOffset`.
     float phaseOffset = 0;       ///< Radians.

@@ -15,7 +15,7 @@ public:
     static constexpr const char* EDGE_SMOOTH = "_EdgeSmooth";
 
     Ref<BoxCollider> boxCollider;  ///< This object's own when unset.
-    float edgeSmoothness = 0.3F;
+    float edgeSmoothness = 0.3F;   ///< World units on either side of the box's faces over which the blend fades.
 
     /// The box's centre in the world.
     static Vec3 WorldCenter(const BoxCollider& box);

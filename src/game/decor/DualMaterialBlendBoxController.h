@@ -17,7 +17,7 @@ public:
 
     Ref<BoxCollider> targetBoxCollider;  ///< This object's own when unset.
     MaterialPtr targetMaterial;          ///< The mesh's when unset.
-    float edgeSmoothness = 0.5F;
+    float edgeSmoothness = 0.5F;         ///< World units on either side of the box's faces, 0 to 2.
     bool invertBox = false;
 
     /// From 0 to 2.

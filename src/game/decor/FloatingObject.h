@@ -5,9 +5,9 @@
 /// Bobs its object about the local position that it starts at.
 class FloatingObject : public Component {
 public:
-    float amplitude = 0.5F;
-    float speed = 2;        ///< Radians a second.
-    float phaseOffset = 0;  ///< Radians.
+    float amplitude = 0.5F;  ///< World units up and down.
+    float speed = 2;         ///< Radians a second.
+    float phaseOffset = 0;   ///< Radians.
 
 private:
     void OnStart() override;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kDistanceToWall = 10;
+constexpr float kDistanceToWall = 10;  ///< World units from the stair back to the wall behind it.
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr float kSlimRadius = 0.1F;
+constexpr float kSlimRadius = 0.1F;  ///< World units: lining up, units squeeze past each other.
 constexpr float kTurnSpeed = 360;    ///< Degrees per second.
 constexpr float kStragglerWait = 1;  ///< Seconds from the first arrival until the kicker waits no longer.
 
 /// A kicker that has not got this far in this many seconds is stuck.
 constexpr float kLeastProgress = 1;
-constexpr float kPatience = 3;
+constexpr float kPatience = 3;  ///< Seconds.
 /// Any farther from its point, the kicker might not touch the doorway's trigger, and the door would never open.
 constexpr float kOnPoint = 1;
 

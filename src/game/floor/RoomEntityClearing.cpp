@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kPayoutDelay = 1;
+constexpr float kPayoutDelay = 1;  ///< Seconds from the clear until a safe pays its bricks.
 
 /// One that destroyed itself is dying with all its health.
 bool IsDown(Ref<RoleEntity> enemy) {

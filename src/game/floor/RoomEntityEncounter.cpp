@@ -27,10 +27,10 @@ namespace {
 
 // The arresting unit heads for a point this far from the leader, and is there once within the slack.
 constexpr float kArrestDistance = 2;
-constexpr float kArrestSlack = 1;
-constexpr float kApproachCheckInterval = 0.1F;
-constexpr int kApproachChecks = 20;
-constexpr float kSurrenderTime = 2;
+constexpr float kArrestSlack = 1;               ///< World units from the leader that count as there.
+constexpr float kApproachCheckInterval = 0.1F;  ///< Seconds.
+constexpr int kApproachChecks = 20;             ///< How many checks the approach gets before the arrest goes on.
+constexpr float kSurrenderTime = 2;             ///< Seconds from the arrest to the win.
 
 /// Counts a spawn as under way for as long as it runs, however it ends: one that throws must not keep its room from
 /// being cleared.

@@ -5,6 +5,7 @@
 
 namespace {
 
+// World units.
 constexpr Vec3 kPassageHalfSize{8, 5, 2};
 constexpr Vec3 kSafeHalfSize{6, 6, 6};
 

@@ -22,7 +22,7 @@ using Vantor::UIManager;
 
 /// How often a floor that the building has already is drawn again, before it is allowed to repeat.
 constexpr int kRedraws = 5;
-constexpr float kFadeTime = 1;
+constexpr float kFadeTime = 1;  ///< Seconds of black between two floors.
 
 template <class Row, class Test>
 std::vector<const Row*> RowsWhere(const Table<Row>& table, Test test) {

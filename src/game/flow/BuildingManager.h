@@ -15,7 +15,7 @@ class NavSurface;
 /// Puts the opponent's building together, one floor above the other, and takes the squad up through it.
 class BuildingManager : public Vantor::SingletonComponent<BuildingManager> {
 public:
-    static constexpr float kStoreyHeight = 20;
+    static constexpr float kStoreyHeight = 20;  ///< World units from one floor to the next.
 
     Ref<NavSurface> navSurface;
     Ref<SceneObject> PlayerSoldierNode;  ///< The board, which is shown only while the squad prepares.

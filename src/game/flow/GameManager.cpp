@@ -35,7 +35,7 @@ constexpr int kSafePoolLimit = 100;
 constexpr int kLastRoundRow = 10;   ///< Higher floors use this row too.
 constexpr int kTopArenaEnd = 1000;  ///< Trophies.
 constexpr int kSkillChoices = 3;
-constexpr float kSkillChoiceDelay = 1;
+constexpr float kSkillChoiceDelay = 1;  ///< Seconds.
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kAiStepAfterWin = 1;
 constexpr int kAiStepAfterLoss = -2;
-constexpr float kLosePopupDelay = 1;
+constexpr float kLosePopupDelay = 1;  ///< Seconds of game time.
 
 /// Call it once the play level has risen, so that it is the next match's.
 void EaseNextMatch() {

@@ -14,7 +14,7 @@ using Vantor::UIManager;
 
 namespace {
 
-constexpr float kFillSeconds = 0.1F;
+constexpr float kFillSeconds = 0.1F;  ///< For each step of the bar.
 constexpr int kNoUnit = -1;
 
 void AnnounceUnlockedUnit() {

@@ -13,7 +13,7 @@ public:
     static constexpr int kBuildingCount = 4;
     /// Cameras from 1 on each show one building.
     static constexpr int kOverviewCamera = 0;
-    static constexpr float kCageRadius = 5;
+    static constexpr float kCageRadius = 5;  ///< World units.
     static constexpr const char* kPrisonerAddress = "Assets/Games/Prefabs/Units/Soldier/PresidentArrest.prefab";
 
     /// A row of the Building table, and the building that it raises.

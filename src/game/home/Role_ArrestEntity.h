@@ -18,8 +18,8 @@ public:
 
     float m_moveInterval = 10;  ///< Seconds of rest between two walks.
     int m_maxRetryTimes = 20;
-    float m_minSqrDistance = 9;
-    float m_moveSpeed = 2;
+    float m_minSqrDistance = 9;  ///< Square world units from a way point that count as there.
+    float m_moveSpeed = 2;       ///< World units a second.
 
     void Init(const EnemyArrestData& data);
 

@@ -17,8 +17,8 @@ public:
     BuffType buffType = BuffType::None;
     Ref<FeedbackPlayer> Fx_LoopBuff;
     Ref<FeedbackPlayer> Fx_DamageBuff;
-    float duration = 10;  ///< Seconds.
-    float damagePerTime = 5;
+    float duration = 10;         ///< Seconds.
+    float damagePerTime = 5;     ///< Health points of each tick.
     int damageTimes = -1;        ///< Ticks left.
     float slowDownRatio = 0.5F;  ///< From 0 to 1.
 

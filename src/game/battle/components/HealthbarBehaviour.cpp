@@ -8,6 +8,7 @@
 
 namespace {
 
+// Seconds.
 constexpr float kTrailTime = 0.1F;
 constexpr float kFadeTime = 0.5F;
 constexpr float kLastFadeTime = 0.3F;

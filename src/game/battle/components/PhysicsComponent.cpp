@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr float kFlatHeight = 0.2F;
-constexpr float kFlattenTime = 0.2F;
+constexpr float kFlatHeight = 0.2F;   ///< Factor on a fallen body's height.
+constexpr float kFlattenTime = 0.2F;  ///< Seconds.
 /// What rounding leaves of pushes that have all ended is smaller than this.
 constexpr float kFaintestForce = 1e-3F;
 

@@ -14,6 +14,7 @@
 #include "game/battle/weapons/AnimationCallback.h"
 #include "game/battle/weapons/WeaponEntity.h"
 #include "game/battle/weapons/WeaponKinds.h"
+#include "game/data/Measures.h"
 #include "game/data/TagLayer.h"
 #include "game/data/tables/CardRows.h"
 #include "game/flow/GameManager.h"
@@ -23,12 +24,12 @@
 
 namespace {
 
-constexpr float kLeastRangedReach = 2;
+// World units.
 constexpr float kObstacleMargin = 0.5F;
 constexpr float kFallbackRadius = 2;
 /// Seconds from an enemy's appearance until it can be targeted, and until it starts with fright.
 constexpr float kEnemyGraceTime = 0.3F;
-constexpr float kShockDelay = 0.05F;
+constexpr float kShockDelay = 0.05F;  ///< Seconds.
 
 int LayerOf(Faction faction) {
     switch (faction) {
@@ -40,8 +41,9 @@ int LayerOf(Faction faction) {
 
 /// An entity that is initialised again gets back the weapon that it had, without what its old skill gave it.
 IWeapon& Arm(SceneObject& object, const Units_Entity& row) {
-    IWeapon& weapon = row.atk_range < kLeastRangedReach ? static_cast<IWeapon&>(object.GetOrAdd<Weapon_Melee>())
-                                                        : object.GetOrAdd<Weapon_Ranged>();
+    IWeapon& weapon = row.atk_range < Measures::kLeastRangedReach
+                          ? static_cast<IWeapon&>(object.GetOrAdd<Weapon_Melee>())
+                          : object.GetOrAdd<Weapon_Ranged>();
     weapon.StatsModifier().Reset();
     weapon.SetWeaponBuff(nullptr);
     return weapon;

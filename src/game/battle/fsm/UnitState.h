@@ -11,7 +11,7 @@ public:
     using StateBehavior::StateBehavior;
 
 protected:
-    static constexpr float UPDATE_INTERVAL = 0.1F;
+    static constexpr float UPDATE_INTERVAL = 0.1F;  ///< Seconds.
 
     IMovement& Movement() const { return *Role().Movement(); }
     Ref<RoleEntity> Target() const { return Role().Combat()->Target(); }

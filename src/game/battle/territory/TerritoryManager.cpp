@@ -7,6 +7,7 @@
 
 namespace {
 
+// World units.
 constexpr float kUnitClaimRadius = 5;
 constexpr float kPointClaimRadius = 2.5F;
 constexpr float kCellHeight = 0.1F;

@@ -17,8 +17,8 @@ public:
     static constexpr int kNobody = 0;
 
     Ref<TextureManager> textureManager;
-    Vec3 mapSize{100, 0, 150};
-    float cellSize = 0.2F;
+    Vec3 mapSize{100, 0, 150};  ///< World units.
+    float cellSize = 0.2F;      ///< World units, above 0.
     Template quadTemplate;
     float quadSize = 2;
     MaterialPtr playerMaterial;

@@ -15,8 +15,8 @@ namespace {
 constexpr int kLongestStreak = 10;
 /// A hit pushes for this many seconds, at the speed that covers the weapon's knockback distance.
 constexpr float kHitPushTime = 0.1F;
-constexpr float kBlastPushTime = 0.5F;
-constexpr float kBlastPushSpeed = 2;
+constexpr float kBlastPushTime = 0.5F;  ///< Seconds.
+constexpr float kBlastPushSpeed = 2;    ///< World units a second at the blast's middle.
 
 }  // namespace
 

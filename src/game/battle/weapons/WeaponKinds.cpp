@@ -12,6 +12,7 @@
 
 namespace {
 
+// World units.
 constexpr Vec3 kStrikeHeight{0, 2, 0};
 constexpr float kFlameRadius = 1;
 

@@ -4,22 +4,21 @@
 #include "engine/core/NumberText.h"
 #include "game/data/BaseData.h"
 #include "game/data/CardIds.h"
+#include "game/data/Measures.h"
 #include "game/data/checks/TableChecks.h"
 
 namespace {
 
 constexpr int kBondLevels = 3;
 constexpr int kHighestRarity = 5;
-constexpr int kHighestUnitLevel = 5;  ///< What a crowded room raises its enemies to.
-constexpr int kLeastMaxStar = 2;      ///< The tutorial merges a pair.
-constexpr float kMeleeRange = 2;
-constexpr float kBothRadii = 3.2F;  ///< Of two soldiers: a range counts from edge to edge.
-constexpr float kRoomDiagonal = 57;
-constexpr float kDpsTolerance = 0.05F;
+constexpr int kHighestUnitLevel = 5;                        ///< What a crowded room raises its enemies to.
+constexpr int kLeastMaxStar = 2;                            ///< The tutorial merges a pair.
+constexpr float kBothRadii = 2 * Measures::kSoldierRadius;  ///< Of two soldiers: a range counts from edge to edge.
+constexpr float kDpsTolerance = 0.05F;                      ///< Share of the computed damage per second.
 
 // Beyond these a march or a fight would not come to its end.
-constexpr float kSlowest = 2;
-constexpr float kFastestWalk = 60;
+constexpr float kSlowest = 2;       ///< World units a second, of a walk or a bullet.
+constexpr float kFastestWalk = 60;  ///< World units a second.
 constexpr float kMostHealth = 4000;
 
 /// Damage per second from one magazine's first shot to the next one's.
@@ -51,8 +50,8 @@ void CheckWeapon(const RowCheck& check, const Units_Entity& soldier) {
     check.Within("crit_rate", soldier.crit_rate, 0, 1);
     check.Within("crit_damage", soldier.crit_damage, 1);
     check.Within("spread_angle", soldier.spread_angle, 0);
-    check.Within("knock_distance", soldier.knock_distance, 0, kRoomDiagonal);
-    check.Within("damage_range", soldier.damage_range, 0, kRoomDiagonal);
+    check.Within("knock_distance", soldier.knock_distance, 0, Measures::kRoomDiagonal);
+    check.Within("damage_range", soldier.damage_range, 0, Measures::kRoomDiagonal);
     check.Within("damage_falloff", soldier.damage_falloff, 0, 1);
     check.Within("knockback_decay", soldier.knockback_decay, 0, 1);
 }
@@ -67,9 +66,9 @@ void CheckReach(const RowCheck& check, const Units_Entity& soldier) {
     check.Within("move_speed", soldier.move_speed, kSlowest, kFastestWalk);
     check.Positive("atk_range", soldier.atk_range);
     check.Within("stop_distance", soldier.stop_distance, 0, soldier.atk_range);
-    check.Require(soldier.detect_range >= kRoomDiagonal, "detect_range",
-                  Formatted("must be at least {}, to see across a whole room", kRoomDiagonal));
-    if (soldier.atk_range < kMeleeRange) return;
+    check.Require(soldier.detect_range >= Measures::kRoomDiagonal, "detect_range",
+                  Formatted("must be at least {:.0f}, to see across a whole room", std::ceil(Measures::kRoomDiagonal)));
+    if (soldier.atk_range < Measures::kLeastRangedReach) return;
 
     check.Within("bullet_speed", soldier.bullet_speed, kSlowest);
     const float reach = soldier.atk_range + kBothRadii;

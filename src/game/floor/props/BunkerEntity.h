@@ -12,7 +12,7 @@ public:
     Ref<SceneObject> point_2;
     Ref<RoleEntity> player;
     Ref<RoleEntity> enemy;
-    float bunkerHealth = 100;
+    float bunkerHealth = 100;  ///< Health points, above 0.
 
     /// Brings the `RoleEntity` on its object, or above it, to life.
     void Init();

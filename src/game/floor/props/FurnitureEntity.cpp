@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kSlideTime = 1;
+constexpr float kSlideTime = 1;  ///< Seconds that a hit piece slides.
 
 }  // namespace
 

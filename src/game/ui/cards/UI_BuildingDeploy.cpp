@@ -22,7 +22,7 @@ using Vantor::Tools::WorldPosConvertToScreenPos;
 
 namespace {
 
-constexpr float kReach = 10000;
+constexpr float kReach = 10000;  ///< World units that the pointer's ray looks for a slot.
 
 Ref<View_GamePage> Hud() {
     return Vantor::UIManager::GetPage<View_GamePage>();

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr float kReach = 10000;
-constexpr float kCircleHeight = 0.5F;
+constexpr float kReach = 10000;        ///< World units that the pointer's ray looks for ground.
+constexpr float kCircleHeight = 0.5F;  ///< World units of the aim circle above the ground.
 
 std::optional<RayHit> CastAt(int layer, const PointerEvent& event) {
     const Ray ray = CameraController_New::mainCamera->ScreenPointToRay(event.position);

@@ -14,7 +14,7 @@ struct Enhance_Entity;
 /// One step of the enhance ladder: a permanent upgrade that is bought with gold.
 class UI_EnhanceCell : public Component {
 public:
-    static constexpr float kEffectTime = 0.3F;
+    static constexpr float kEffectTime = 0.3F;  ///< Seconds.
 
     Ref<Image> item;
     Ref<Image> item_grey;

@@ -30,9 +30,9 @@ using Vantor::EventSystem;
 namespace {
 
 constexpr int kMostFlyingBricks = 10;
-constexpr float kStartButtonDelay = 0.5F;
-constexpr float kDefeatGrace = 2;  ///< Seconds for the squad to appear.
-constexpr float kLowTime = 15;     ///< Seconds left at which the countdown turns red.
+constexpr float kStartButtonDelay = 0.5F;  ///< Seconds.
+constexpr float kDefeatGrace = 2;          ///< Seconds for the squad to appear.
+constexpr float kLowTime = 15;             ///< Seconds left at which the countdown turns red.
 
 std::string WholePart(float amount) {
     return ToText(static_cast<int>(amount));

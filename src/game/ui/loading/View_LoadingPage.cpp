@@ -16,8 +16,8 @@ namespace {
 // On time alone the bar covers most of its way in the first phase, and creeps on through the second.
 constexpr float kFastSeconds = 2;  ///< Also the least time that the page shows.
 constexpr float kSlowSeconds = 10;
-constexpr float kFastShare = 0.8F;
-constexpr float kPercentPerFrame = 2;
+constexpr float kFastShare = 0.8F;     ///< Of the bar, from 0 to 1.
+constexpr float kPercentPerFrame = 2;  ///< How fast the shown figure catches up.
 
 float TimeProgress(float seconds) {
     if (seconds < kFastSeconds) return seconds / kFastSeconds * kFastShare;

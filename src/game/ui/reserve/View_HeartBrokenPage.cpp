@@ -7,6 +7,7 @@
 
 namespace {
 
+// Seconds.
 constexpr float kLeadInTime = 3;
 constexpr float kResultTime = 1;
 

@@ -15,6 +15,7 @@ using Vantor::UIManager;
 
 namespace {
 
+// Seconds.
 constexpr float kCloseDelay = 0.4F;
 constexpr float kCountDelay = 0.5F;
 constexpr float kCountInterval = 0.1F;

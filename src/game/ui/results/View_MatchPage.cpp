@@ -22,7 +22,7 @@ namespace {
 
 // The opponent's trophies, as multiples of the player's.
 constexpr float kWeakestOpponent = 0.5F;
-constexpr float kStrongestOpponent = 1.5F;
+constexpr float kStrongestOpponent = 1.5F;  ///< Factor on the player's trophies, like the weakest.
 
 constexpr float kSearchSeconds = 3;
 constexpr float kMatchedSeconds = 2;

@@ -7,8 +7,8 @@
 /// Repeats an action while its object is held down. A short tap does nothing.
 class ButtonPressHandler : public Component, public PressHandler, public EnterHandler {
 public:
-    float startDelay = 0.2F;  ///< Seconds of game time, like the rate.
-    float repeatRate = 0.05F;
+    float startDelay = 0.2F;   ///< Seconds of game time, like the rate.
+    float repeatRate = 0.05F;  ///< Seconds between repeats, above 0.
 
     void RegisterAction(Listener<> newAction) { action = std::move(newAction); }
     void ForceEndPress() { repetition_.Stop(); }

@@ -10,7 +10,7 @@ using Vantor::UIManager;
 
 namespace {
 
-constexpr float kRevealInterval = 0.4F;
+constexpr float kRevealInterval = 0.4F;  ///< Seconds between two cards.
 
 }  // namespace
 

@@ -21,8 +21,8 @@ constexpr int kUnitsChild = 3;
 constexpr float kEntryPadding = 50;  ///< Above and below the entry block's children.
 // The way from an arena's last reward to the next arena's entry, of which the upper part lies in the next section.
 constexpr float kLastStepHeight = 400;
-constexpr float kApproachHeight = 270;
-constexpr float kApproachStart = 0.325F;
+constexpr float kApproachHeight = 270;    ///< Canvas units.
+constexpr float kApproachStart = 0.325F;  ///< Share of the trophies between the two, from 0 to 1.
 
 float ShareOfTheWay(float from, float to) {
     return (static_cast<float>(GameData::Trophy()) - from) / (to - from);

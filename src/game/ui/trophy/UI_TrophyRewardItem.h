@@ -47,8 +47,8 @@ private:
     float ApproachHeight() const;
 
     std::vector<Ref<UI_TrophyRewardCell>> rewardCells;  ///< From the top.
-    float rewardCellHeight = 260;
-    int trophyLevel = 0;  ///< The player's arena.
+    float rewardCellHeight = 260;                       ///< Canvas units.
+    int trophyLevel = 0;                                ///< The player's arena.
     int arenaId = 0;
     std::vector<int> scores;
 };

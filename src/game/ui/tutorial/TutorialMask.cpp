@@ -25,7 +25,7 @@ void TutorialMask::HideMask() const {
 }
 
 float TutorialMask::GetRadius(const Image& image) {
-    constexpr float kRoom = 1.1F;
+    constexpr float kRoom = 1.1F;  // Factor on the image's larger side.
     return kRoom * std::max(image.GetRect().Width(), image.GetRect().Height());
 }
 

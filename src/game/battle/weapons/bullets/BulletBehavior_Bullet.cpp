@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr float kFurnitureSlide = 5;
-constexpr float kTrackingRange = 4;
+constexpr float kFurnitureSlide = 5;  ///< World units that a hit piece of furniture slides.
+constexpr float kTrackingRange = 4;   ///< World units from its target within which a bullet turns to it.
 /// Degrees. A spread below this is rounding left in a table's number.
 constexpr float kLeastSpread = 1e-5F;
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float kLife = 5;
+constexpr float kLife = 5;  ///< Seconds.
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Vec3 kLandingHeight{0, 2, 0};
+constexpr Vec3 kLandingHeight{0, 2, 0};  ///< World units above the target's feet.
 
 }  // namespace
 
