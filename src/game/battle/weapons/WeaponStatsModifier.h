@@ -2,7 +2,7 @@
 
 #include "game/battle/weapons/IWeaponStats.h"
 
-/// A weapon's own modifiers, as plain numbers.
+/// A weapon's own modifiers, as plain numbers: a multiplier is a factor, a bonus is added.
 class WeaponStatsModifier : public IWeaponStats {
 public:
     float AtkMultiplier() const override { return atkMultiplier; }
@@ -56,14 +56,14 @@ private:
     float atkRangeMultiplier = 1;
     int attackTimesBonus = 0;
     int attackTimesMultiplier = 1;
-    float comboChance = -1;
+    float comboChance = -1;  ///< From 0 to 1; -1 for none.
     float attackIntervalMultiplier = 1;
     int bulletPerShotBonus = 0;
-    float scatterChance = -1;
+    float scatterChance = -1;  ///< From 0 to 1; -1 for none.
     int magazineBonus = 0;
     float aimDurationMultiplier = 1;
     float reloadDurationMultiplier = 1;
-    float spreadAngleBonus = 0;
+    float spreadAngleBonus = 0;  ///< Degrees.
     float critRateMultiplier = 1;
     float critDamageMultiplier = 1;
     float damageFalloffMultiplier = 1;
