@@ -1,6 +1,7 @@
 #include "content/cameras/Lens.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,9 @@ TEST_F(UnitOverheadTest, InACrowdOfTwelveNoUnitsWidgetsCoverAnothersAndTheirNumb
     for (const Vec2i& size : {Vec2i(540, 960), Vec2i(720, 1560), Vec2i(1536, 2048)}) {
         Screen::SetSize(size);
         RunFor(1);
+        DrawList picture;
+        picture.Reset(Screen::Size(), Camera::Main()->View().WorldToClip());
+        PaintCanvases(picture);
         const float pagePixel = std::min(size.x / 1080.0F, size.y / 1920.0F);
         for (std::size_t i = 0; i < crowd.size(); ++i) {
             const Rect mine = PaintedBounds(WidgetsOf(*crowd[i]));

@@ -41,7 +41,8 @@ public:
     /// In the world and facing the camera: a unit covers as many pixels as `scaling` gives a screen canvas, however
     /// near or far the camera is, so that its text stays as large as a page's.
     bool keepsScreenSize = false;
-    /// In the world: lifted up the screen, as far as need be, off what the nearer canvases that keep clear paint.
+    /// In the world: lifted up the screen, as far as need be, off what the nearer canvases that keep clear paint. The
+    /// lift changes as the screen is painted.
     bool keepsClear = false;
 
     bool IsInWorld() const { return mode == CanvasMode::World; }

@@ -48,11 +48,12 @@ Rect Union(const Rect& a, const Rect& b) {
     return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// In the canvas's own units: a canvas lies flat, so the box round its parts is seen as the box round their boxes.
 void GrowByTree(Rect& bounds, const SceneObject& object, const PaintState& state) {
     if (state.tint.a <= 0) return;
     object.ForEach<Graphic>([&](const Graphic& graphic) {
         if (!graphic.Enabled() || graphic.color.a * state.tint.a <= 0) return;
-        bounds = Union(bounds, state.placement.ScreenBounds(graphic.PaintedArea()).Intersection(state.clip));
+        bounds = Union(bounds, state.placement.ScreenBounds(graphic.PaintedArea()));
     });
     for (const SceneObject& child : object.Children()) {
         if (child.IsActive() && !child.Get<Canvas>()) GrowByTree(bounds, child, StateOfChild(child, state));
@@ -63,6 +64,7 @@ void GrowByTree(Rect& bounds, const SceneObject& object, const PaintState& state
 
 void PaintCanvases(DrawList& list) {
     PrepareNextGlyph();
+    Service<CanvasStack>().KeepClear();
     for (const Canvas* canvas : Service<CanvasStack>().BackToFront()) {
         if (const auto state = StateOfCanvas(*canvas)) PaintTree(list, canvas->Object(), *state);
     }
@@ -75,9 +77,11 @@ std::optional<PaintState> PaintStateOf(const SceneObject& object) {
 }
 
 Rect PaintedBounds(const Canvas& canvas) {
-    Rect bounds{};
-    if (const auto state = StateOfCanvas(canvas)) GrowByTree(bounds, canvas.Object(), *state);
-    return bounds;
+    const std::optional<CanvasPlacement> placement = canvas.GetPlacement();
+    if (!placement || !canvas.Enabled()) return {};
+    Rect local{};
+    GrowByTree(local, canvas.Object(), AffectedBy(canvas.Object(), {CanvasPlacement{}, kWhite, {}}));
+    return local.IsEmpty() ? local : placement->ScreenBounds(local);
 }
 
 bool Shows(const Graphic& graphic, const PaintState& state) {

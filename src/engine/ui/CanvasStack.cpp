@@ -41,7 +41,6 @@ float RiseClear(Rect rect, const std::vector<Rect>& taken) {
 
 CanvasStack::CanvasStack() {
     World::Current().At(FramePhase::SceneLoad).Add(this, &CanvasStack::FitToScreen);
-    World::Current().At(FramePhase::Layout).Add(this, &CanvasStack::KeepClear);
     Service<Renderer>().AddOverlay(PaintCanvases);
 }
 
@@ -65,7 +64,10 @@ void CanvasStack::FitToScreen() {
 
 /// The nearest canvas keeps its place; each farther one rises clear of those nearer, where it would stand without
 /// its lift. Farther units stand higher up the screen, so their labels rise the way that they would lie anyway.
+/// Only a picture needs the lifts, so they are worked out as it is painted, and eased over the time since.
 void CanvasStack::KeepClear() {
+    const double now = Time::PreciseRealNow();
+    const auto seconds = static_cast<float>(now - std::exchange(clearedAt_, now));
     clearing_.clear();
     for (Canvas* canvas : canvases_) {
         if (canvas->keepsClear && canvas->IsInWorld()) clearing_.push_back(canvas);
@@ -80,13 +82,13 @@ void CanvasStack::KeepClear() {
     for (Canvas* canvas : clearing_) {
         const Rect bounds = PaintedBounds(*canvas);
         if (bounds.IsEmpty()) {
-            canvas->EaseLift(0, Time::RealDelta());
+            canvas->EaseLift(0, seconds);
             continue;
         }
         const Vec2 unlifted(0, -canvas->Lift());
         const Rect rest{bounds.min + unlifted, bounds.max + unlifted};
         const float rise = RiseClear(rest, taken_);
-        canvas->EaseLift(rise, Time::RealDelta());
+        canvas->EaseLift(rise, seconds);
         taken_.push_back({rest.min + Vec2(0, rise), rest.max + Vec2(0, rise)});
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasTest.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,14 @@ protected:
         return label;
     }
 
+    /// Runs for a while and paints the screen, which is when labels give way.
+    void RunAndPaint(float seconds) {
+        RunFor(seconds);
+        DrawList list;
+        list.Reset(Screen::Size(), eye.Get<Camera>()->View().WorldToClip());
+        PaintCanvases(list);
+    }
+
     SceneObject& eye = SceneObject::Create("Camera").SetPosition({0, 40, 0}).SetRotation(Euler(90, 0, 0));
 };
 
@@ -47,7 +56,7 @@ TEST_F(WorldCanvasTest, FartherLabelsRiseClearOfNearerOnesAndSettleBackWhenThese
     const Canvas& middle = Label(0);
     const Canvas& farthest = Label(-1);
     const Rect rest = PaintedBounds(nearest);
-    RunFor(1);
+    RunAndPaint(1);
 
     const std::array labels{PaintedBounds(nearest), PaintedBounds(middle), PaintedBounds(farthest)};
     EXPECT_EQ(labels[0], rest);
@@ -57,7 +66,7 @@ TEST_F(WorldCanvasTest, FartherLabelsRiseClearOfNearerOnesAndSettleBackWhenThese
 
     nearest.Object().Child(0).Get<Image>()->color.a = 0;
     middle.Object().SetActive(false);
-    RunFor(1);
+    RunAndPaint(1);
     EXPECT_NEAR(farthest.Lift(), 0, 0.5F);
 }
 
