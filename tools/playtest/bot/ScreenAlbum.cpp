@@ -8,6 +8,7 @@
 #include "game/battle/BattleTargetingManager.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/camera/CameraController_New.h"
+#include "game/data/GameData.h"
 #include "game/floor/FloorEntity_New.h"
 #include "game/floor/RoomEntity.h"
 #include "game/flow/BuildingManager.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr float kSettleSeconds = 0.3F;
+/// The view of a choice glides to the doors on offer in half a second.
+constexpr float kChoiceSettleSeconds = 0.6F;
 /// A fight is shown once it is under way.
 constexpr float kFightSettleSeconds = 1.5F;
 /// A popup's last part pops in about a second after it opens; the cheer at an arrest waits for the camera.
@@ -30,11 +33,17 @@ constexpr std::string_view kArrest = "AfterPresident";
 constexpr float kCrowdReach = 0.15F;
 /// The least crowd worth a picture.
 constexpr std::size_t kCrowdWorthShowing = 6;
+constexpr std::string_view kChoice = "Choice";
 
 std::string StageOfRaid() {
     if (GameManager::Instance().CurrentPhase() != GamePhase::Battle) return "Prepare";
-    if (CameraController_New::Instance().IsRoomCamera()) return "Choice";
-    const RoomEntity& room = BuildingManager::Instance().currentFloor->CurrentRoom();
+    const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
+    // Each choice shows other doors.
+    if (CameraController_New::Instance().IsRoomCamera()) {
+        return Formatted("{}{}.{}.{}", kChoice, GameData::PlayLevel(),
+                         BuildingManager::Instance().currentFloorIndex + 1, floor.fightTimes + 1);
+    }
+    const RoomEntity& room = floor.CurrentRoom();
     return Formatted("{}{}", room.State == RoomState::Activing ? kFight : "After", room.Type);
 }
 
@@ -49,6 +58,7 @@ std::string WordsOfTutorial() {
 float SettleSecondsOf(std::string_view screen) {
     if (screen.find(kPopup) != std::string_view::npos) return kPopupSettleSeconds;
     if (screen.find(kArrest) != std::string_view::npos) return kArrestSettleSeconds;
+    if (screen.find(kChoice) != std::string_view::npos) return kChoiceSettleSeconds;
     return screen.find(kFight) != std::string_view::npos ? kFightSettleSeconds : kSettleSeconds;
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/bot/SensiblePlayer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameData.h"
@@ -52,5 +53,13 @@ bool SensiblePlayer::PlayRaid() {
     const GameManager& match = GameManager::Instance();
     if (match.IsGameEnd()) return ReadResult();
     if (match.CurrentRound() == 0) return false;
-    return match.CurrentPhase() == GamePhase::Prepare ? PlayBoard(hand_) : ChooseRoom(hand_);
+    if (match.CurrentPhase() == GamePhase::Prepare) return PlayBoard(hand_);
+    return IsViewAtRest() && ChooseRoom(hand_);
+}
+
+/// A person lets the picture come to rest before tapping something in it: since the last look, it has not moved.
+bool SensiblePlayer::IsViewAtRest() {
+    const SceneObject& camera = Camera::Main()->Object();
+    const std::pair view{camera.Position(), camera.Rotation()};
+    return std::exchange(lastView_, view) == view;
 }

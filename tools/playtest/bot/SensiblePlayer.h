@@ -16,7 +16,9 @@ private:
     static bool IsWaitingForGuidance(float idleSeconds);
     bool PlayRaid();
     bool ReadResult();
+    bool IsViewAtRest();
 
     Hand hand_;
     std::optional<float> resultShownAt_;
+    std::pair<Vec3, Quat> lastView_;
 };

@@ -1,0 +1,61 @@
+#include "playtest/bot/ChoiceWatch.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Input.h"
+#include "game/camera/CameraController_New.h"
+#include "game/data/GameData.h"
+#include "game/floor/FloorEntity_New.h"
+#include "game/flow/BuildingManager.h"
+#include "game/flow/GameManager.h"
+#include "playtest/bot/ChoiceSight.h"
+
+namespace {
+
+bool IsChoosing() {
+    return GameManager::IsInitialized() && !GameManager::Instance().IsGameEnd() &&
+           GameManager::Instance().CurrentPhase() == GamePhase::Battle &&
+           CameraController_New::Instance().IsRoomCamera();
+}
+
+}  // namespace
+
+void ChoiceWatch::Look() {
+    if (!IsChoosing()) {
+        if (choice_) End(*choice_);
+        choice_.reset();
+        return;
+    }
+    if (!choice_) choice_ = Choice{.name = NameOfChoice(), .shownAt = Time::Now()};
+    if (Time::Now() - choice_->shownAt < kSettleSeconds) return;
+    // What the player does next may move the view.
+    choice_->isTouched = choice_->isTouched || Service<Input>().PointerHeld();
+    if (!choice_->isTouched) LookAtRest(*choice_);
+}
+
+void ChoiceWatch::LookAtRest(Choice& choice) {
+    const SceneObject& camera = Camera::Main()->Object();
+    const Pose pose{camera.Position(), camera.Rotation()};
+    if (!choice.restingPose) choice.restingPose = pose;
+    // Each fault once, as it was first seen.
+    const auto note = [&choice](const ChoiceSight::Fault& fault) {
+        if (!std::ranges::any_of(choice.faults, [&](const auto& noted) { return noted.what == fault.what; }))
+            choice.faults.push_back(fault);
+    };
+    if (pose != *choice.restingPose)
+        note({Formatted("the view still moves {} s after it came on", kSettleSeconds), ""});
+    for (const ChoiceSight::Fault& fault : ChoiceSight::Faults()) note(fault);
+}
+
+void ChoiceWatch::End(const Choice& choice) {
+    if (!choice.restingPose) return faults_.push_back(choice.name + ": chosen or touched before its view came to rest");
+    ++choices_;
+    for (const auto& [what, measured] : choice.faults)
+        faults_.push_back(Formatted("{}: {} {}", choice.name, what, measured));
+}
+
+std::string ChoiceWatch::NameOfChoice() {
+    const BuildingManager& building = BuildingManager::Instance();
+    return Formatted("match {}, floor {}, choice {}", GameData::PlayLevel(), building.currentFloorIndex + 1,
+                     building.currentFloor->fightTimes + 1);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "playtest/Driver.h"
+#include "playtest/bot/ChoiceSight.h"
+
+/// Looks at every choice of rooms in a run as the player sees it, from the moment that its view should have come to
+/// rest until the player first touches the screen, and notes what is wrong with the picture.
+class ChoiceWatch : public Referable {
+public:
+    /// How long the view may take to come to rest.
+    static constexpr float kSettleSeconds = 0.5F;
+
+    explicit ChoiceWatch(Driver& driver) { driver.onFrame.Add(this, &ChoiceWatch::Look); }
+
+    /// A line for each fault, naming the match, the floor and the choice.
+    const std::vector<std::string>& Faults() const { return faults_; }
+    /// Choices looked at after they had come to rest.
+    int Choices() const { return choices_; }
+
+private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        bool operator==(const Pose&) const = default;
+    };
+    struct Choice {
+        std::string name;
+        float shownAt = 0;
+        std::optional<Pose> restingPose;
+        bool isTouched = false;
+        std::vector<ChoiceSight::Fault> faults;
+    };
+
+    void Look();
+    void LookAtRest(Choice& choice);
+    void End(const Choice& choice);
+    static std::string NameOfChoice();
+
+    std::optional<Choice> choice_;
+    std::vector<std::string> faults_;
+    int choices_ = 0;
+};
