@@ -1,10 +1,18 @@
 #include "content/cameras/ChoiceFraming.h"
 
-#include "content/cameras/BottomAnchor.h"
+#include <array>
+#include <functional>
+
 #include "content/cameras/Lens.h"
 #include "content/cameras/ShotFit.h"
+#include "content/floors/DoorIcons.h"
+#include "content/floors/FloorMeasures.h"
+#include "content/floors/IconStand.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/battle/BattleTargetingManager.h"
+#include "game/battle/entities/RoleEntity.h"
+#include "game/board/NodeManager.h"
 #include "game/camera/CameraController_New.h"
 #include "game/floor/DoorEntity_Trigger.h"
 #include "game/floor/FloorEntity_New.h"
@@ -13,31 +21,143 @@
 
 namespace {
 
-// World units across the screen.
-constexpr float kNarrowest = 52;
-constexpr float kWidest = 92;
-constexpr float kWidestForRooms = 76;  ///< A room can be tapped as well as its door, but matters less.
-/// Between the HUD and the tip, with room for a door's icon above and beside each point.
-constexpr Rect kWindow{{-0.8F, -0.7F}, {0.8F, 0.5F}};
-constexpr Vec3 kIconFoot{0, 4.4F, 0};
-/// From a room's centre to the first and last rows of the squad's formation, and to either flank.
-constexpr float kRank = 7;
-constexpr float kFlank = 9;
-/// A room's centre carries no icon, and may lie this far outside the window.
-constexpr float kRoomSlack = 2;
+// World units across the picture as it was composed.
+constexpr float kNarrowest = 44;
+/// Beyond this width at the soldier nearest the doors, a soldier stands less than 24 px tall on a 540 px wide screen.
+constexpr float kWidestAtSoldier = 48;
+/// Turns of the view, in degrees from how it was composed, in the order in which they are tried. Each keeps the low
+/// walls between rooms toward the camera.
+constexpr std::array kTurns{0.0F, -10.0F, 10.0F, -20.0F, 20.0F};
 
-/// The nearest first.
-std::vector<Vec3> OfferedDoors(const FloorEntity_New& floor) {
-    std::vector<Vec3> places;
-    for (const auto door : floor.Object().GetAllInChildren<DoorEntity_Trigger>()) {
-        if (door->isClickable()) places.push_back(door->Position());
+// In units of the pages, whose width is 1080.
+constexpr float kPageWidth = 1080;
+constexpr float kUnderHud = 280;
+constexpr float kOverTip = 170;  ///< The tip that asks for a room stands along the bottom.
+constexpr float kSideMargin = 16;
+
+// A soldier's height with the badge and bar over it, and its reach to either side with its weapon, in world units.
+constexpr float kSoldierHeight = 7;
+constexpr float kSoldierReach = 1.6F;
+/// How far beyond the middle of the farthest rooms the building still shows, with their walls and stairs.
+constexpr float kBeyondFarRooms = FloorMeasures::kHalfRoom + 6;
+/// The most of the picture's height that the night beyond the building may take, when the rest would be the side of
+/// the tower below it.
+constexpr float kSkyShare = 0.15F;
+
+/// One unit of a page, as a share of the picture from -1 to 1 across and up.
+Vec2 PageUnit() {
+    return 2 * Lens::Slope().x / kPageWidth / Lens::SlopeOnThisScreen();
+}
+
+/// What the HUD and the tip leave of the picture.
+Rect ClearWindow() {
+    const Vec2 unit = PageUnit();
+    return {{-1 + kSideMargin * unit.x, -1 + kOverTip * unit.y}, {1 - kSideMargin * unit.x, 1 - kUnderHud * unit.y}};
+}
+
+/// Where the tail of an icon may point, so that all of the icon stays in the clear window.
+Rect IconWindow() {
+    const Rect clear = ClearWindow();
+    const Rect icon = OfferedIconExtent();
+    return {clear.min - icon.min * PageUnit(), clear.max - icon.max * PageUnit()};
+}
+
+std::vector<Ref<DoorEntity_Trigger>> OfferedDoors(const FloorEntity_New& floor) {
+    auto doors = floor.Object().GetAllInChildren<DoorEntity_Trigger>();
+    std::erase_if(doors, [](auto door) { return !door->isClickable(); });
+    return doors;
+}
+
+/// A living soldier: where it stands, and where it forms up. It walks from one to the other while the choice is open.
+struct Soldier {
+    Vec3 feet;
+    Vec3 slot;
+};
+
+/// The nearest to `place` first.
+std::vector<Soldier> Squad(Vec3 place) {
+    const SceneObject& slots = *NodeManager::Instance().NodeRoot;
+    std::vector<Soldier> squad;
+    for (const auto unit : BattleTargetingManager::Instance().Players()) {
+        if (!unit->IsDead()) squad.push_back({unit->Position(), slots.Child(unit->NodeIndex()).Position()});
     }
-    const Vec3 squad = floor.CurrentRoom().Position();
-    std::ranges::stable_sort(places, {}, [squad](Vec3 place) { return SqrDistance(place, squad); });
-    return places;
+    std::ranges::stable_sort(squad, {}, [place](const Soldier& soldier) { return SqrDistance(soldier.slot, place); });
+    return squad;
+}
+
+void IncludeSoldier(ShotFit& fit, const Soldier& soldier) {
+    for (const Vec3& feet : {soldier.feet, soldier.slot}) {
+        fit.Include(feet, kSoldierReach);
+        fit.Include(feet + kUp * kSoldierHeight, kSoldierReach);
+    }
+}
+
+/// How far the soldier lies beyond the plane through the origin of `fit`, at the nearer of its two places.
+float DepthOf(const ShotFit& fit, const Soldier& soldier) {
+    return std::min(fit.DepthOf(soldier.feet), fit.DepthOf(soldier.slot));
+}
+
+struct SquadFit {
+    float needed;     ///< The distance that shows all that was held before, and the soldier nearest the doors.
+    float closeness;  ///< The greatest distance from which a soldier held is still easy to make out.
+    bool holdsSquad;
+};
+
+/// Keeps the point in the picture if that needs no greater distance than `limit`.
+bool IncludeIfClose(ShotFit& fit, float limit, const std::function<void(ShotFit&)>& include) {
+    ShotFit wider = fit;
+    include(wider);
+    if (wider.Distance() > limit) return false;
+    fit = wider;
+    return true;
+}
+
+/// Holds the soldier nearest the doors, then each other one that leaves a soldier easy to make out. The soldier nearest
+/// the camera shows the largest, so each one held may let the others be seen from further.
+SquadFit IncludeSquad(ShotFit& fit, const std::vector<Soldier>& squad) {
+    if (squad.empty()) return {fit.Distance(), std::numeric_limits<float>::max(), true};
+    const float farthest = Lens::DistanceFor(kWidestAtSoldier);
+    IncludeSoldier(fit, squad.front());
+    float nearest = DepthOf(fit, squad.front());
+    const float needed = fit.Distance();
+    bool holdsSquad = true;
+    for (const Soldier& soldier : squad) {
+        const float limit = std::max(needed, farthest - std::min(nearest, DepthOf(fit, soldier)));
+        const bool isHeld = IncludeIfClose(fit, limit, [&](ShotFit& wider) { IncludeSoldier(wider, soldier); });
+        if (isHeld) nearest = std::min(nearest, DepthOf(fit, soldier));
+        holdsSquad = holdsSquad && isHeld;
+    }
+    return {needed, farthest - nearest, holdsSquad};
+}
+
+/// The far edge of the floor, where the building ends and the night begins.
+Vec3 FarEdge(const FloorEntity_New& floor, Vec3 focus) {
+    float farthest = focus.z;
+    for (const auto room : floor.rooms) farthest = std::max(farthest, room->Position().z);
+    return {focus.x, focus.y, farthest + kBeyondFarRooms};
+}
+
+/// The middle of the picture, with an even margin around all that it holds, lowered until the top of the picture shows
+/// little sky beyond the floor's far edge where the margins allow.
+Vec3 UnderTheSky(const ShotFit& fit, float distance, Vec3 farEdge) {
+    const Rect leeway = fit.Leeway(distance);
+    const Vec2 edge = fit.OnPlane(farEdge);
+    const float halfHeight = Lens::SlopeOnThisScreen().y * (distance + fit.DepthOf(farEdge));
+    const float highest = edge.y - halfHeight * (1 - 2 * kSkyShare);
+    const Vec2 middle = leeway.Center();
+    return fit.Center(distance, fit.OnPlane(Vec2(middle.x, std::min(middle.y, highest))));
+}
+
+/// A tall screen comes as close as its height allows, since the things that it must show are as wide as ever.
+float Nearest() {
+    return Lens::DistanceFor(kNarrowest) * Lens::Slope().y / Lens::SlopeOnThisScreen().y;
 }
 
 }  // namespace
+
+void ChoiceFraming::OnStart() {
+    composedOffset_ = Get<CameraFollow>()->offset;
+}
 
 void ChoiceFraming::OnLateUpdate() {
     const bool isShown = VirtualCamera::Best() == Get<VirtualCamera>();
@@ -45,24 +165,40 @@ void ChoiceFraming::OnLateUpdate() {
 }
 
 void ChoiceFraming::Compose() {
-    CameraFollow& follow = *Get<CameraFollow>();
     const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
-    const Vec3 focus = CameraController_New::FocusOfChoice(floor);
-    ShotFit fit(focus, LookRotation(-follow.offset), kWindow);
-    fit.Include(focus, 0);
-    const auto includeIfItFits = [&fit](Vec3 point, float reach, float widest) {
-        ShotFit wider = fit;
-        wider.Include(point, reach);
-        if (wider.Distance() <= Lens::DistanceFor(widest)) fit = wider;
-    };
-    for (const Vec3& door : OfferedDoors(floor)) includeIfItFits(door + kIconFoot, 0, kWidest);
-    for (const float rank : {-kRank, kRank}) {
-        includeIfItFits(floor.CurrentRoom().Position() + kForward * rank, kFlank, kWidest);
-    }
-    for (const auto room : floor.CanSelectRooms()) includeIfItFits(room->Position(), -kRoomSlack, kWidestForRooms);
+    std::vector<Shot> shots;
+    for (const float turn : kTurns) shots.push_back(Frame(floor, turn));
+    const auto isClose = [](const Shot& shot) { return shot.distance <= shot.closeness; };
+    auto best = std::ranges::find_if(shots, [&](const Shot& shot) { return isClose(shot) && shot.holdsSquad; });
+    if (best == shots.end()) best = std::ranges::find_if(shots, isClose);
+    if (best == shots.end()) best = std::ranges::min_element(shots, {}, &Shot::distance);
 
-    const float distance = std::max(fit.Distance(), Lens::DistanceFor(kNarrowest));
-    follow.offset = Normalized(follow.offset) * distance;
-    // What a tall screen gains goes to the rooms beyond the doors rather than below the squad.
-    follow.aim = fit.Center(distance, focus) - focus + BottomAnchor::LiftOnThisScreen(follow.offset);
+    CameraFollow& follow = *Get<CameraFollow>();
+    follow.offset = best->offset;
+    follow.aim = best->aimedAt - CameraController_New::FocusOfChoice(floor);
+}
+
+ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, float turn) const {
+    const Vec3 focus = CameraController_New::FocusOfChoice(floor);
+    const Quat facing = LookRotation(-(Yaw(turn) * composedOffset_));
+    ShotFit fit(focus, facing, ClearWindow(), Lens::SlopeOnThisScreen());
+    fit.Include(focus, 0);
+    for (const auto door : OfferedDoors(floor)) {
+        fit.Include(door->DoorIconTrans->Get<IconStand>()->Foot(), 0, IconWindow());
+        fit.Include(door->Position(), 0);
+    }
+
+    const SquadFit held = IncludeSquad(fit, Squad(focus));
+    const float limit = std::max(held.needed, held.closeness);
+    // Where the tutorial points.
+    for (const auto room : floor.CanSelectRooms()) {
+        IncludeIfClose(fit, limit, [room](ShotFit& wider) { wider.Include(room->Position(), 0); });
+    }
+
+    const float distance = std::max(fit.Distance(), Nearest());
+    return {.offset = facing * -kForward * distance,
+            .distance = held.needed,
+            .closeness = held.closeness,
+            .holdsSquad = held.holdsSquad,
+            .aimedAt = UnderTheSky(fit, distance, FarEdge(floor, focus))};
 }

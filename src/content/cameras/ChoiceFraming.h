@@ -2,12 +2,27 @@
 
 #include "engine/scene/Component.h"
 
-/// Whenever the view on its object comes on, draws it back as far as it takes to show the squad and the doors on offer.
-/// Doors that would make the picture too small are left for the player to drag to.
+class FloorEntity_New;
+
+/// Whenever the view on its object comes on, frames the choice of rooms: every door on offer with its whole icon, and
+/// the squad, from near enough that a soldier stays easy to make out. It may turn a little to bring far doors in, and
+/// on a tall screen it spends the height on the building rather than on the sky above it.
 class ChoiceFraming : public Component {
 private:
+    /// One way to frame the choice.
+    struct Shot {
+        Vec3 offset;      ///< Of the camera, from the middle of the picture.
+        float distance;   ///< The least that shows every door and the soldier nearest them.
+        float closeness;  ///< The greatest from which a soldier that it shows is still easy to make out.
+        bool holdsSquad;  ///< Every soldier, or only some.
+        Vec3 aimedAt;     ///< The middle of the picture.
+    };
+
+    void OnStart() override;
     void OnLateUpdate() override;
     void Compose();
+    Shot Frame(const FloorEntity_New& floor, float turn) const;
 
+    Vec3 composedOffset_{};
     bool wasShown_ = false;
 };

@@ -1,26 +1,46 @@
 #include "content/cameras/ShotFit.h"
 
-#include "content/cameras/Lens.h"
+#include <limits>
 
-ShotFit::ShotFit(Vec3 origin, Quat facing, Rect window)
-    : origin_(origin), facing_(facing), slopes_{window.min * Lens::Slope(), window.max * Lens::Slope()} {}
+ShotFit::ShotFit(Vec3 origin, Quat facing, Rect window, Vec2 slope)
+    : origin_(origin), facing_(facing), window_(window), slope_(slope) {}
 
-void ShotFit::Include(Vec3 point, float reach) {
+void ShotFit::Include(Vec3 point, float reach, Rect window) {
     const Vec3 seen = ToView(point);
-    greatest_ = glm::max(greatest_, Vec2(seen.x + reach, seen.y) - slopes_.max * seen.z);
-    least_ = glm::min(least_, Vec2(seen.x - reach, seen.y) - slopes_.min * seen.z);
+    held_.push_back({.high = {seen.x + reach, seen.y},
+                     .low = {seen.x - reach, seen.y},
+                     .depth = seen.z,
+                     .slopes = {window.min * slope_, window.max * slope_}});
 }
 
+// From `distance`, the middle of the picture must lie at or beyond `high - max slope × depth` and at or before
+// `low - min slope × depth` for every point. Each pair of points thus asks for a least distance.
 float ShotFit::Distance() const {
-    const Vec2 needed = (greatest_ - least_) / slopes_.Size();
-    return std::max(needed.x, needed.y);
+    float needed = std::numeric_limits<float>::lowest();
+    for (const Held& right : held_) {
+        for (const Held& left : held_) {
+            const Vec2 widening = right.slopes.max - left.slopes.min;
+            const Vec2 gap = right.high - right.slopes.max * right.depth - (left.low - left.slopes.min * left.depth);
+            for (const int axis : {0, 1}) {
+                if (widening[axis] > 0) needed = std::max(needed, gap[axis] / widening[axis]);
+            }
+        }
+    }
+    return needed;
+}
+
+Rect ShotFit::Leeway(float distance) const {
+    Rect leeway{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    for (const Held& held : held_) {
+        leeway.min = glm::max(leeway.min, held.high - held.slopes.max * (distance + held.depth));
+        leeway.max = glm::min(leeway.max, held.low - held.slopes.min * (distance + held.depth));
+    }
+    return leeway;
 }
 
 Vec3 ShotFit::Center(float distance, Vec3 wish) const {
-    const Vec2 from = greatest_ - slopes_.max * distance;
-    const Vec2 to = least_ - slopes_.min * distance;
+    const Rect leeway = Leeway(distance);
     // From too near the bounds cross, and between them both sides lose alike.
-    const Vec2 middle = (from + to) / 2.0F;
-    const Vec2 center = glm::clamp(Vec2(ToView(wish)), glm::min(from, middle), glm::max(to, middle));
-    return origin_ + facing_ * Vec3(center, 0);
+    const Vec2 middle = leeway.Center();
+    return OnPlane(glm::clamp(OnPlane(wish), glm::min(leeway.min, middle), glm::max(leeway.max, middle)));
 }

@@ -1,30 +1,48 @@
 #pragma once
 
-#include <limits>
+#include <vector>
 
+#include "content/cameras/Lens.h"
 #include "engine/core/Geometry.h"
 
 /// Finds where a raid camera with a given facing must stand to show a number of things.
 class ShotFit {
 public:
     /// `origin` is any point near the things to show. Distances count from it, along the line of sight.
-    /// Nothing may leave `window`, a part of the picture that runs from -1 to 1 along each axis.
-    ShotFit(Vec3 origin, Quat facing, Rect window);
+    /// Nothing may leave `window`, a part of the picture that runs from -1 to 1 along each axis, unless it is given a
+    /// window of its own. `slope` is half the picture's width and height at depth 1.
+    ShotFit(Vec3 origin, Quat facing, Rect window, Vec2 slope = Lens::Slope());
 
     /// Keeps `reach` world units in view to either side of the point.
-    void Include(Vec3 point, float reach);
+    void Include(Vec3 point, float reach) { Include(point, reach, window_); }
+    void Include(Vec3 point, float reach, Rect window);
     /// The least distance that shows everything.
     float Distance() const;
     /// The point to look at from `distance`: the nearest to `wish` that loses nothing.
     Vec3 Center(float distance, Vec3 wish) const;
+    /// How far the point lies beyond the plane through the origin, along the line of sight.
+    float DepthOf(Vec3 point) const { return ToView(point).z; }
+    /// The bounds between which the middle of the picture must lie, seen from `distance`, on the plane through the
+    /// origin square to the line of sight. From too near they cross.
+    Rect Leeway(float distance) const;
+    /// A point of that plane, as the world has it.
+    Vec3 OnPlane(Vec2 point) const { return origin_ + facing_ * Vec3(point, 0); }
+    Vec2 OnPlane(Vec3 point) const { return ToView(point); }
 
 private:
+    /// A point as the picture must hold it.
+    struct Held {
+        Vec2 high;  ///< Its right side, and its height.
+        Vec2 low;   ///< Its left side, and its height.
+        float depth;
+        Rect slopes;  ///< Its window at depth 1.
+    };
+
     Vec3 ToView(Vec3 point) const { return Inverse(facing_) * (point - origin_); }
 
     Vec3 origin_;
     Quat facing_;
-    Rect slopes_;  ///< The window at depth 1.
-    // Where the points cross the plane through `origin_` when slid along the window's edges.
-    Vec2 greatest_{std::numeric_limits<float>::lowest()};
-    Vec2 least_{std::numeric_limits<float>::max()};
+    Rect window_;
+    Vec2 slope_;
+    std::vector<Held> held_;
 };

@@ -1,6 +1,7 @@
 #include "content/floors/DoorIcons.h"
 
 #include "content/cameras/SteadySize.h"
+#include "content/floors/IconStand.h"
 #include "content/widgets/Canvases.h"
 #include "content/widgets/Flourishes.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr float kOfferSize = 164;
 constexpr float kHintSize = 100;
 constexpr float kTailRoom = 24;
+/// How far the tail reaches below the bubble.
+constexpr float kTailDepth = 27;
+constexpr float kBobHeight = 14;
 constexpr Color kHintColor = Hex(0x66739F);
 
 /// Returns the icon; its parent is the bubble, whose tail points at the canvas's centre.
@@ -27,6 +31,7 @@ Image& AddBubble(SceneObject& canvas, std::string name, float size, Color color)
 void AddDoorIcons(DoorEntity_Trigger& door, float height) {
     SceneObject& canvas = WorldCanvas(door.Object(), "Icons", {0, height, 0}, Vec2(kOfferSize), 1, Touch::Pressable);
     canvas.Add<SteadySize>();
+    canvas.Add<IconStand>(height);
     door.DoorIconTrans = canvas;
     door.m_imgIconIdle = AddBubble(canvas, "Idle", kHintSize, kHintColor);
     door.m_imgIconNext = AddBubble(canvas, "Next", kOfferSize, Theme::kAction);
@@ -34,5 +39,9 @@ void AddDoorIcons(DoorEntity_Trigger& door, float height) {
     SceneObject& offer = *door.m_imgIconNext->Object().Parent();
     offer.Add<Button>();
     PopIn(offer);
-    Bob(offer);
+    Bob(offer, kBobHeight);
+}
+
+Rect OfferedIconExtent() {
+    return {{-kOfferSize / 2, kTailRoom - kTailDepth}, {kOfferSize / 2, kTailRoom + kOfferSize + kBobHeight}};
 }

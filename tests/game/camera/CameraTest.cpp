@@ -74,8 +74,9 @@ TEST_F(RaidCameraTest, ADragPullsTheFloorAlongWithinLimitsAndEndsEvenOverTheHud)
     StartRaid({});
     Deploy();
     const Vec3 start = Focus();
+    const float startX = Camera::Main()->WorldToViewportPoint(start).x;
     player.Drag("0.5,0.3", "0.3,0.3");
-    EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(start).x, 0.3F, 0.01F);
+    EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(start).x, startX - 0.2F, 0.01F);
     for (int i = 0; i < 4; ++i) player.Drag("0.9,0.3", "0.1,0.3");
     EXPECT_EQ(Focus().x, Control().boardX[1]);
 
