@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/pointer/HitTester.h"
 
 namespace {
 
 constexpr float kLargestControlShare = 0.5F;
+/// Around the middle of a thing in the world that takes presses, such as a door or a room, in pixels.
+constexpr float kWorldControlReach = 12;
 
 float AreaOf(const Rect& rect) {
     const Vec2 size = rect.Size();
@@ -25,6 +30,19 @@ bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
 
+/// Where the things in the world that take presses, below `object`, show their middles.
+void AddWorldControls(const SceneObject& object, const Camera& camera, std::vector<Rect>& controls) {
+    if (object.Get<UiRect>()) return;
+    const Ref<Collider> collider = HitTester::IsPressable(object) ? object.GetInChildren<Collider>() : nullptr;
+    const Vec3 middle = collider ? camera.WorldToScreenPoint(collider->WorldBounds().Center()) : Vec3(-1);
+    if (middle.z > 0 && Rect{{}, Screen::Size()}.Contains(middle)) {
+        controls.push_back({Vec2(middle) - kWorldControlReach, Vec2(middle) + kWorldControlReach});
+    }
+    for (const SceneObject& child : object.Children()) {
+        if (child.IsActive()) AddWorldControls(child, camera, controls);
+    }
+}
+
 }  // namespace
 
 void PanelPlaces::Begin(float rowPitch) {
@@ -33,6 +51,7 @@ void PanelPlaces::Begin(float rowPitch) {
     controls_ = Service<HitTester>().PressableRects();
     const float largest = kLargestControlShare * AreaOf({{}, Screen::Size()});
     std::erase_if(controls_, [&](const Rect& control) { return AreaOf(control) >= largest; });
+    if (const Ref<Camera> camera = Camera::Main()) AddWorldControls(World::Current().SceneRoot(), *camera, controls_);
 }
 
 std::optional<GuiRect> PanelPlaces::Place(GuiRect wanted) {
