@@ -138,7 +138,8 @@ SaveEntries SaveDatabase::Read(const fs::path& file) {
         return ReadEntries(database);
     } catch (const SQLite::Exception& error) {
         if (MeansDamage(error.getErrorCode())) throw DamagedSave(error.what());
-        throw FatalError(fmt::format("Cannot read the save {}: {}", file.string(), error.what()));
+        // Even a reader needs room for the index of the journal.
+        throw FatalError(fmt::format("Cannot read the save {}: {}", file.string(), WriteFailure(file, error)));
     }
 }
 

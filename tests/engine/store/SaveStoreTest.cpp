@@ -262,7 +262,7 @@ TEST_F(SaveStoreTest, AFullDiskEndsTheRunAndLeavesTheLastCommit) {
     EXPECT_EQ(Gold(), 20);
 }
 
-TEST_F(SaveStoreTest, ACopyThatCannotBeMadeOnAFullDiskLeavesNoDraft) {
+TEST_F(SaveStoreTest, AFullDiskAtTheStartSaysSoAndLeavesNothingBehind) {
     PlayTwice();
     Restart();
     Store().Save("Novel", std::string(200'000, 'x'));
@@ -273,6 +273,14 @@ TEST_F(SaveStoreTest, ACopyThatCannotBeMadeOnAFullDiskLeavesNoDraft) {
         Restart();
     };
     EXPECT_THAT(openOnAFullDisk, IsFatal("the disk is full"));
+    RestartWorld();
+    EXPECT_THAT(FilesIn(folder.Path()), testing::UnorderedElementsAre("save.db", "save.backup.db"));
+
+    const auto readOnAFullDisk = [&] {
+        const FullDisk disk(1);
+        Restart();
+    };
+    EXPECT_THAT(readOnAFullDisk, IsFatal("the disk is full"));
     RestartWorld();
     EXPECT_THAT(FilesIn(folder.Path()), testing::UnorderedElementsAre("save.db", "save.backup.db"));
     EXPECT_EQ(Restart(), std::nullopt);
