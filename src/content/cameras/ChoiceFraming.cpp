@@ -167,6 +167,7 @@ void ChoiceFraming::OnLateUpdate() {
 void ChoiceFraming::Compose() {
     const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
     std::vector<Shot> shots;
+    shots.reserve(kTurns.size());
     for (const float turn : kTurns) shots.push_back(Frame(floor, turn));
     const auto isClose = [](const Shot& shot) { return shot.distance <= shot.closeness; };
     auto best = std::ranges::find_if(shots, [&](const Shot& shot) { return isClose(shot) && shot.holdsSquad; });
