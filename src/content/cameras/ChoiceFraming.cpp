@@ -25,9 +25,18 @@ namespace {
 constexpr float kNarrowest = 44;
 /// Beyond this width at the soldier nearest the doors, a soldier stands less than 24 px tall on a 540 px wide screen.
 constexpr float kWidestAtSoldier = 48;
-/// Turns of the view, in degrees from how it was composed, in the order in which they are tried. Each keeps the low
-/// walls between rooms toward the camera.
-constexpr std::array kTurns{0.0F, -10.0F, 10.0F, -20.0F, 20.0F};
+/// Ways of turning the view from how it was composed, in the order in which they are tried: about the upright, and
+/// down toward the floor, in degrees. Each keeps the low walls between rooms toward the camera. A lower view shows a
+/// soldier taller beside the same width of floor.
+struct Turn {
+    float round;
+    float down;
+};
+constexpr std::array kTurns{Turn{0, 0},  Turn{-10, 0}, Turn{10, 0},    Turn{-20, 0},
+                            Turn{20, 0}, Turn{0, -10}, Turn{-10, -10}, Turn{10, -10}};
+// What a soldier's picture spans, up its body and along the floor, in world units.
+constexpr float kSoldierFigureHeight = 3.6F;
+constexpr float kSoldierFigureDepth = 1;
 
 // In units of the pages, whose width is 1080.
 constexpr float kPageWidth = 1080;
@@ -100,7 +109,7 @@ float DepthOf(const ShotFit& fit, const Soldier& soldier) {
 struct SquadFit {
     float needed;     ///< The distance that shows all that was held before, and the soldier nearest the doors.
     float closeness;  ///< The greatest distance from which a soldier held is still easy to make out.
-    bool holdsSquad;
+    int soldiers;     ///< Held.
 };
 
 /// Keeps the point in the picture if that needs no greater distance than `limit`.
@@ -114,20 +123,32 @@ bool IncludeIfClose(ShotFit& fit, float limit, const std::function<void(ShotFit&
 
 /// Holds the soldier nearest the doors, then each other one that leaves a soldier easy to make out. The soldier nearest
 /// the camera shows the largest, so each one held may let the others be seen from further.
-SquadFit IncludeSquad(ShotFit& fit, const std::vector<Soldier>& squad) {
-    if (squad.empty()) return {fit.Distance(), std::numeric_limits<float>::max(), true};
-    const float farthest = Lens::DistanceFor(kWidestAtSoldier);
+SquadFit IncludeSquad(ShotFit& fit, const std::vector<Soldier>& squad, float farthest) {
+    if (squad.empty()) return {fit.Distance(), std::numeric_limits<float>::max(), 0};
     IncludeSoldier(fit, squad.front());
     float nearest = DepthOf(fit, squad.front());
     const float needed = fit.Distance();
-    bool holdsSquad = true;
-    for (const Soldier& soldier : squad) {
+    int soldiers = 1;
+    for (std::size_t other = 1; other < squad.size(); ++other) {
+        const Soldier& soldier = squad[other];
         const float limit = std::max(needed, farthest - std::min(nearest, DepthOf(fit, soldier)));
-        const bool isHeld = IncludeIfClose(fit, limit, [&](ShotFit& wider) { IncludeSoldier(wider, soldier); });
-        if (isHeld) nearest = std::min(nearest, DepthOf(fit, soldier));
-        holdsSquad = holdsSquad && isHeld;
+        if (!IncludeIfClose(fit, limit, [&](ShotFit& wider) { IncludeSoldier(wider, soldier); })) continue;
+        nearest = std::min(nearest, DepthOf(fit, soldier));
+        ++soldiers;
     }
-    return {needed, farthest - nearest, holdsSquad};
+    return {needed, farthest - nearest, soldiers};
+}
+
+/// How tall a soldier shows, against the floor, from a view that looks down at `elevation` degrees.
+float SoldierShare(float elevation) {
+    return kSoldierFigureHeight * std::cos(Radians(elevation)) + kSoldierFigureDepth * std::sin(Radians(elevation));
+}
+
+/// The view turned about the upright by `round` degrees, and lowered by `down` toward the floor.
+Vec3 Turned(Vec3 offset, Turn turn) {
+    const float elevation = Degrees(std::asin(Normalized(offset).y)) + turn.down;
+    const Vec3 level = Normalized(Flat(offset)) * std::cos(Radians(elevation));
+    return Yaw(turn.round) * (level + kUp * std::sin(Radians(elevation))) * Length(offset);
 }
 
 /// The far edge of the floor, where the building ends and the night begins.
@@ -168,20 +189,25 @@ void ChoiceFraming::Compose() {
     const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
     std::vector<Shot> shots;
     shots.reserve(kTurns.size());
-    for (const float turn : kTurns) shots.push_back(Frame(floor, turn));
-    const auto isClose = [](const Shot& shot) { return shot.distance <= shot.closeness; };
-    auto best = std::ranges::find_if(shots, [&](const Shot& shot) { return isClose(shot) && shot.holdsSquad; });
-    if (best == shots.end()) best = std::ranges::find_if(shots, isClose);
-    if (best == shots.end()) best = std::ranges::min_element(shots, {}, &Shot::distance);
+    for (const Turn& turn : kTurns) shots.push_back(Frame(floor, Turned(composedOffset_, turn)));
+    // Of those that keep a soldier easy to make out, the first that holds the most of the squad.
+    const Shot* best = nullptr;
+    for (const Shot& shot : shots) {
+        const bool isClose = shot.distance <= shot.closeness;
+        if (isClose && (!best || shot.soldiers > best->soldiers)) best = &shot;
+    }
+    if (!best) best = &*std::ranges::min_element(shots, {}, &Shot::distance);
 
     CameraFollow& follow = *Get<CameraFollow>();
     follow.offset = best->offset;
     follow.aim = best->aimedAt - CameraController_New::FocusOfChoice(floor);
 }
 
-ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, float turn) const {
+ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, Vec3 offset) const {
     const Vec3 focus = CameraController_New::FocusOfChoice(floor);
-    const Quat facing = LookRotation(-(Yaw(turn) * composedOffset_));
+    const Quat facing = LookRotation(-offset);
+    const auto elevation = [](Vec3 direction) { return Degrees(std::asin(Normalized(direction).y)); };
+    const float widest = kWidestAtSoldier * SoldierShare(elevation(offset)) / SoldierShare(elevation(composedOffset_));
     ShotFit fit(focus, facing, ClearWindow(), Lens::SlopeOnThisScreen());
     fit.Include(focus, 0);
     for (const auto door : OfferedDoors(floor)) {
@@ -189,7 +215,7 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, float tur
         fit.Include(door->Position(), 0);
     }
 
-    const SquadFit held = IncludeSquad(fit, Squad(focus));
+    const SquadFit held = IncludeSquad(fit, Squad(focus), Lens::DistanceFor(widest));
     const float limit = std::max(held.needed, held.closeness);
     // Where the tutorial points.
     for (const auto room : floor.CanSelectRooms()) {
@@ -200,6 +226,6 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, float tur
     return {.offset = facing * -kForward * distance,
             .distance = held.needed,
             .closeness = held.closeness,
-            .holdsSquad = held.holdsSquad,
+            .soldiers = held.soldiers,
             .aimedAt = UnderTheSky(fit, distance, FarEdge(floor, focus))};
 }

@@ -14,14 +14,15 @@ private:
         Vec3 offset;      ///< Of the camera, from the middle of the picture.
         float distance;   ///< The least that shows every door and the soldier nearest them.
         float closeness;  ///< The greatest from which a soldier that it shows is still easy to make out.
-        bool holdsSquad;  ///< Every soldier, or only some.
+        int soldiers;     ///< Of the squad, that it holds.
         Vec3 aimedAt;     ///< The middle of the picture.
     };
 
     void OnStart() override;
     void OnLateUpdate() override;
     void Compose();
-    Shot Frame(const FloorEntity_New& floor, float turn) const;
+    /// From `offset`, of the camera from the middle of the picture, in the direction that it keeps.
+    Shot Frame(const FloorEntity_New& floor, Vec3 offset) const;
 
     Vec3 composedOffset_{};
     bool wasShown_ = false;
