@@ -29,6 +29,12 @@ void FloorCover::Gather(const RenderQueue& queue) {
     inView_ = AreaInView(queue.View());
 }
 
+Rect FloorCover::Extent() const {
+    Rect extent = kNowhere;
+    for (const Rect& floor : floors_) extent = {glm::min(extent.min, floor.min), glm::max(extent.max, floor.max)};
+    return extent;
+}
+
 bool FloorCover::Hides(std::span<const Vec3> corners) const {
     Rect seenThrough = kNowhere;
     for (const Vec3& corner : corners) {

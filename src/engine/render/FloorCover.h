@@ -14,6 +14,8 @@ public:
     void Gather(const RenderQueue& queue);
 
     std::optional<float> Height() const { return floors_.empty() ? std::nullopt : std::optional(height_); }
+    /// The rectangle round all the floors, in x and z; empty without floors.
+    Rect Extent() const;
     /// Whether some of the box lies where a floor could hide it.
     bool ReachesBelow(const Bounds& box) const { return !floors_.empty() && IsBelow(box.min); }
     /// Whether nothing between these corners can be seen. It may miss something hidden, but never the reverse.

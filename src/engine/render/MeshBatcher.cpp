@@ -10,6 +10,27 @@ constexpr float kWashHaze = 0.25F;  // Lifts dark paint, which would otherwise g
 const Vec3 kLuminance(0.3F, 0.59F, 0.11F);
 /// A mesh whose bounds span less than this share of the picture's height is drawn from its distant version.
 constexpr float kSmallOnScreen = 0.1F;
+/// How far above the floors a surface may be and still take a shadow: the top of a tall wall, in world units.
+constexpr float kStandingHeight = 10;
+constexpr float kGroundStep = 8;
+constexpr Rect kNoArea{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+/// The part of the camera's pyramid between two heights.
+Bounds SeenBetween(const Viewpoint& view, float maxDepth, float low, float high) {
+    Bounds extent = kNoBounds;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec3 step = view.Through(corner);
+        for (const float height : {low, high}) {
+            const float depth = step.y < 0 ? (height - view.position.y) / step.y : maxDepth;
+            extent.Include(view.position + step * std::clamp(depth, 0.0F, maxDepth));
+        }
+    }
+    return extent;
+}
+
+void Include(Rect& area, const Rect& other) {
+    area = {glm::min(area.min, other.min), glm::max(area.max, other.max)};
+}
 
 Vec4 ToVec4(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -79,50 +100,96 @@ void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
     vertexCount_ = 0;
     indices_.clear();
     casterIndices_.clear();
+    keptIndices_.clear();
     batches_.clear();
     const Vec3 eye = queue.View().position;
     for (const Entry& entry : entries_) {
         const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
+        std::vector<std::uint32_t>* shadow = nullptr;
+        if (entry.castsNow) shadow = entry.stillness == StillCasters::Kind::Moving ? &casterIndices_ : &keptIndices_;
         // A mesh drawn from its distant version casts from it too, which spares a second set of vertices.
         const bool isDistant = entry.seenMesh != entry.draw->mesh;
         const Mesh& casterMesh = isDistant ? *entry.seenMesh : entry.draw->mesh->ForShadow();
         if (entry.seenMesh == &casterMesh) {
-            AddMesh(entry, casterMesh, {eye, lighting.sunDirection, entry.isSeen, entry.isCaster});
+            AddMesh(entry, casterMesh, {eye, lighting.sunDirection, entry.isSeen, shadow});
         } else {
-            if (entry.isSeen) AddMesh(entry, *entry.seenMesh, {eye, lighting.sunDirection, true, false});
-            if (entry.isCaster) AddMesh(entry, casterMesh, {eye, lighting.sunDirection, false, true});
+            if (entry.isSeen) AddMesh(entry, *entry.seenMesh, {eye, lighting.sunDirection, true, nullptr});
+            if (shadow) AddMesh(entry, casterMesh, {eye, lighting.sunDirection, false, shadow});
         }
         ExtendBatches(*entry.draw, firstIndex);
     }
-    casters_ = {nullptr, static_cast<std::uint32_t>(indices_.size()),
-                static_cast<std::uint32_t>(casterIndices_.size())};
-    indices_.insert(indices_.end(), casterIndices_.begin(), casterIndices_.end());
+    casters_ = Append(casterIndices_);
+    keptCasters_ = Append(keptIndices_);
+}
+
+MeshBatcher::Batch MeshBatcher::Append(const std::vector<std::uint32_t>& indices) {
+    const Batch batch{nullptr, static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size())};
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    return batch;
 }
 
 void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
     const Frustum seen(queue.View().WorldToClip());
-    Bounds visible = kNoBounds;
     floors_.Gather(queue);
     entries_.clear();
+    bool isAnySeen = false;
     for (const MeshDraw& draw : queue.Meshes()) {
         const bool isSeen = seen.Touches(draw.worldBounds) && !floors_.Hides(draw.worldBounds);
         const Mesh* seenMesh = LooksSmall(draw, queue.View()) ? &draw.mesh->ForDistance() : draw.mesh;
-        entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View()), seenMesh});
-        if (!isSeen) continue;
-        visible.Include(draw.worldBounds.min);
-        visible.Include(draw.worldBounds.max);
+        entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View()), seenMesh, StillCasters::Kind::Moving});
+        isAnySeen = isAnySeen || isSeen;
     }
-    if (visible.min.x > visible.max.x) return entries_.clear();
+    if (!isAnySeen) return entries_.clear();
 
-    // The shadow map is not spent on what lies beneath the floors.
-    visible.min.y = std::max(visible.min.y, floors_.Height().value_or(visible.min.y));
-    shadow_ = ShadowView::Fit(queue.View(), lighting, visible);
+    SortCasters(lighting, Ground(queue, lighting));
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.isSeen && !entry.castsNow; });
+}
+
+void MeshBatcher::SortCasters(const Lighting& lighting, const Bounds& ground) {
+    shadow_ = ShadowView::Fit(lighting, ground);
+    stillness_.Begin(shadow_.worldToMap);
+    castersArea_ = kNoArea;
     const Frustum sunlit(shadow_.worldToClip);
     for (Entry& entry : entries_) {
         const MeshDraw& draw = *entry.draw;
-        entry.isCaster = draw.castShadows && draw.IsOpaque() && sunlit.Touches(draw.worldBounds);
+        entry.castsNow = draw.castShadows && draw.IsOpaque() && sunlit.Touches(draw.worldBounds);
+        if (!entry.castsNow) continue;
+        entry.stillness = stillness_.Sort(draw);
+        if (entry.stillness == StillCasters::Kind::Moving) Include(castersArea_, MapArea(draw.worldBounds));
     }
-    std::erase_if(entries_, [](const Entry& entry) { return !entry.isSeen && !entry.isCaster; });
+    stillness_.End();
+    keptMapStartsOver_ = stillness_.StartsOver();
+    for (Entry& entry : entries_) {
+        entry.castsNow = entry.castsNow && (entry.stillness != StillCasters::Kind::Kept || keptMapStartsOver_);
+    }
+}
+
+/// What takes the shadows: the floors and what stands on them; without floors, what the camera sees of the scene's
+/// ground. Either holds still while the figures move.
+Bounds MeshBatcher::Ground(const RenderQueue& queue, const Lighting& lighting) const {
+    if (const Rect floors = floors_.Extent(); !floors.IsEmpty()) {
+        const float height = *floors_.Height();
+        return {{floors.min.x, height, floors.min.y}, {floors.max.x, height + kStandingHeight, floors.max.y}};
+    }
+    Bounds scene = kNoBounds;
+    for (const MeshDraw& draw : queue.Meshes()) {
+        scene.Include(draw.worldBounds.min);
+        scene.Include(draw.worldBounds.max);
+    }
+    // In whole steps, so that a figure near the scene's edge does not move the map with every stride.
+    scene = {glm::floor(scene.min / kGroundStep) * kGroundStep, glm::ceil(scene.max / kGroundStep) * kGroundStep};
+    const Bounds seen = SeenBetween(queue.View(), std::min(queue.View().farPlane, lighting.shadowDistance), scene.min.y,
+                                    scene.min.y + kStandingHeight);
+    return {glm::max(seen.min, scene.min), glm::max(glm::max(seen.min, scene.min), glm::min(seen.max, scene.max))};
+}
+
+Rect MeshBatcher::MapArea(const Bounds& box) const {
+    Rect area = kNoArea;
+    for (const Vec3& corner : CornersOf(box)) {
+        const Vec2 point(shadow_.worldToMap * Vec4(corner, 1));
+        Include(area, {point, point});
+    }
+    return area;
 }
 
 void MeshBatcher::AddMesh(const Entry& entry, const Mesh& mesh, const Passes& passes) {
@@ -169,7 +236,7 @@ void MeshBatcher::AddTriangles(const Entry& entry, const Mesh& mesh, std::uint32
             for (const std::uint32_t corner : corners) indices_.push_back(corner);
         }
         if (passes.toShadow && glm::dot(front, passes.sunDirection) < 0) {
-            for (const std::uint32_t corner : corners) casterIndices_.push_back(corner);
+            for (const std::uint32_t corner : corners) passes.toShadow->push_back(corner);
         }
     }
 }

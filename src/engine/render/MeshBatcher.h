@@ -8,10 +8,12 @@
 #include "engine/render/FloorCover.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ShadowView.h"
+#include "engine/render/StillCasters.h"
 
 /// Culls and sorts a frame's meshes and merges them into one buffer in world space, with materials and
 /// tints worked into the vertex colours. With models this small that is quicker than a draw call each,
-/// and a whole scene takes three: shadows, solids and glass.
+/// and a whole scene takes three: shadows, solids and glass. The shadow map keeps what stands still, so a frame
+/// gives it only what moves, and what has come to rest since the last.
 class MeshBatcher {
 public:
     struct Vertex {
@@ -31,19 +33,25 @@ public:
     void Build(const RenderQueue& queue, const Lighting& lighting);
 
     std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
-    /// The camera's triangles, then those of the shadow map.
+    /// The camera's triangles, then those of the shadow map: what moves, then what the kept map takes in.
     std::span<const std::uint32_t> Indices() const { return indices_; }
     std::span<const Batch> Batches() const { return batches_; }
     const Batch& Casters() const { return casters_; }
+    const Batch& KeptCasters() const { return keptCasters_; }
+    /// Whether the kept map has to be cleared before it takes in `KeptCasters`, which are then all that it holds.
+    bool KeptMapStartsOver() const { return keptMapStartsOver_; }
+    /// Where `Casters` fall in the map, in its u and v.
+    const Rect& CastersArea() const { return castersArea_; }
     const ShadowView& Shadow() const { return shadow_; }
 
 private:
     struct Entry {
         const MeshDraw* draw;
         bool isSeen;
-        bool isCaster;
+        bool castsNow;  ///< Whether it goes into a shadow map in this frame.
         float order;
         const Mesh* seenMesh;  ///< The distant version when the mesh looks small.
+        StillCasters::Kind stillness;
     };
 
     /// Which of a mesh's triangles go where.
@@ -51,14 +59,19 @@ private:
         Vec3 eye;
         Vec3 sunDirection;
         bool toCamera;
-        bool toShadow;
+        std::vector<std::uint32_t>* toShadow;
     };
 
     void Cull(const RenderQueue& queue, const Lighting& lighting);
+    void SortCasters(const Lighting& lighting, const Bounds& ground);
+    Bounds Ground(const RenderQueue& queue, const Lighting& lighting) const;
+    Rect MapArea(const Bounds& box) const;
     void AddMesh(const Entry& entry, const Mesh& mesh, const Passes& passes);
     std::uint32_t AddVertices(const MeshDraw& draw, const Mesh& mesh);
     void AddTriangles(const Entry& entry, const Mesh& mesh, std::uint32_t firstVertex, const Passes& passes);
     void ExtendBatches(const MeshDraw& draw, std::uint32_t firstIndex);
+    /// Puts the indices at the end of `Indices`.
+    Batch Append(const std::vector<std::uint32_t>& indices);
 
     FloorCover floors_;
     std::vector<Entry> entries_;
@@ -66,7 +79,12 @@ private:
     std::size_t vertexCount_ = 0;
     std::vector<std::uint32_t> indices_;
     std::vector<std::uint32_t> casterIndices_;
+    std::vector<std::uint32_t> keptIndices_;
     std::vector<Batch> batches_;
     Batch casters_{};
+    Batch keptCasters_{};
     ShadowView shadow_;
+    StillCasters stillness_;
+    bool keptMapStartsOver_ = true;
+    Rect castersArea_;
 };

@@ -78,6 +78,38 @@ TEST_F(RendererTest, AnObjectOutOfViewStillCastsItsShadowIntoIt) {
     EXPECT_GT(Seen({}).r, shaded + 0.2F);
 }
 
+TEST_F(RendererTest, AShadowFollowsItsCasterWhetherTheMapKeepsItOrDrawsItEachFrame) {
+    MeshRenderer& floor = ShowGround(Material::Lit());
+    floor.isFloor = true;
+    floor.castShadows = false;
+    const Vec3 towardsSun = -Normalized(camera.lighting.sunDirection);
+    SceneObject& cloud = Show([&](MeshBuilder& m) { m.Sphere(towardsSun * 20.0F, 3); }).Object();
+    const Vec3 east(6, 0, 0);
+    const float sunlit = Seen(east).r;
+    const auto isShaded = [&](Vec3 point) { return Seen(point).r < sunlit - 0.2F; };
+
+    // Once it has stood still for a while, the kept map holds it, and a frame draws the ground alone.
+    renderer.RenderAndWait();
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+    for (int frame = 0; frame < 60; ++frame) renderer.RenderAndWait();
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_TRUE(isShaded({}));
+
+    cloud.SetPosition(east);
+    EXPECT_TRUE(isShaded(east));
+    EXPECT_FALSE(isShaded({}));
+
+    // Moving on in every frame, it is drawn anew and leaves no shadow behind.
+    for (float x = 6; x >= 0; x -= 0.5F) {
+        cloud.SetPosition({x, 0, 0});
+        renderer.RenderAndWait();
+    }
+    cloud.SetPosition({-6, 0, 0});
+    EXPECT_TRUE(isShaded({-6, 0, 0}));
+    EXPECT_FALSE(isShaded({}));
+    EXPECT_FALSE(isShaded(east));
+}
+
 TEST_F(RendererTest, AKeywordDyesOneRendererAndOnlyItsDyedParts) {
     const MaterialPtr uniform = Material::Unlit();
     uniform->dye = kBlue;

@@ -10,7 +10,7 @@ using Vertex = MeshBatcher::Vertex;
 
 constexpr int kMainTextureUnit = 0;
 constexpr int kShadowMapUnit = 1;
-constexpr int kMapSize = ShadowView::kMapSize;
+constexpr Rect kWholeMap{{0, 0}, {1, 1}};
 constexpr std::array kBoxProperties{"_BoxCenter", "_BoxSize", "_BoxRotation", "_EdgeSmooth", "_InvertBox"};
 
 Vec3 Rgb(Color color) {
@@ -35,35 +35,43 @@ MeshPass::MeshPass()
     : stream_(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                {4, GL_BYTE, offsetof(Vertex, normalAndLit)},
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                               {2, GL_FLOAT, offsetof(Vertex, uv)}}) {
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kMapSize, kMapSize);
-    SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-}
+                               {2, GL_FLOAT, offsetof(Vertex, uv)}}) {}
 
 void MeshPass::DrawShadows(const MeshBatcher& meshes) {
     stream_.Upload(std::as_bytes(meshes.Vertices()), meshes.Indices());
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
-    glViewport(0, 0, kMapSize, kMapSize);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-
-    // The outermost texels stay clear, so that what lies beyond the map is in the sun.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, kMapSize - 2, kMapSize - 2);
     shadowProgram_.Use();
     shadowProgram_.Set("worldToClip", meshes.Shadow().worldToClip);
-    stream_.Draw(meshes.Casters().firstIndex, meshes.Casters().indexCount);
+    shadowMaps_.Resize(meshes.Shadow().mapSize);
+
+    const bool keptMapChanges = meshes.KeptMapStartsOver() || meshes.KeptCasters().indexCount > 0;
+    if (keptMapChanges) {
+        shadowMaps_.BindKept();
+        if (meshes.KeptMapStartsOver()) glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(meshes.KeptCasters());
+    }
+    // What moved in the last frame is wiped out where it was, and drawn where it is.
+    const Rect& area = meshes.CastersArea();
+    const Rect changed = keptMapChanges
+                             ? kWholeMap
+                             : Rect{glm::min(area.min, lastCastersArea_.min), glm::max(area.max, lastCastersArea_.max)};
+    shadowMaps_.Restore(changed);
+    DrawCasters(meshes.Casters());
+    lastCastersArea_ = area;
+}
+
+void MeshPass::DrawCasters(const MeshBatcher::Batch& casters) {
+    const int size = shadowMaps_.Size();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, size - 2, size - 2);
+    stream_.Draw(casters.firstIndex, casters.indexCount);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPass::DrawLit(const MeshBatcher& meshes, const Viewpoint& view, const Lighting& lighting) {
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMaps_.Texture());
     glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
     for (const MeshBatcher::Batch& batch : meshes.Batches()) {
         const GlProgram& program = ProgramFor(*batch.first->material);
