@@ -43,8 +43,9 @@ void main() {
     float highlight = gloss * pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 24.0);
     vSunlight = sunColor * (color.rgb + highlight * color.a) * (diffuse * edge * lit);
 
-    // Looking the shadow up a little off the surface keeps a face from shading itself.
-    vec3 lifted = position + (normal * 1.5 + toSun * 0.8) * shadowTexelSize;
+    // Looking the shadow up a little off the surface keeps a face from shading itself, also one turned almost edge on
+    // to the sun.
+    vec3 lifted = position + (normal * 2.0 + toSun * 1.5) * shadowTexelSize;
     vShadowPoint = (worldToShadow * vec4(lifted, 1.0)).xyz;
     gl_Position = worldToClip * vec4(position, 1.0);
 #ifdef TEXTURED

@@ -14,7 +14,7 @@ constexpr float kSpareTexels = 2;    // On each side, so that the outermost texe
 glm::mat3 WorldToSun(Vec3 sunDirection) {
     const Vec3 forward = glm::normalize(sunDirection);
     const bool isUpright = glm::length(glm::cross(kForward, forward)) < 0.1F;
-    const Vec3 right = glm::normalize(glm::cross(isUpright ? kUp : kForward, forward));
+    const Vec3 right = glm::normalize(glm::cross(isUpright ? kRight : kForward, forward));
     return glm::transpose(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
