@@ -9,15 +9,17 @@
 #include "engine/core/Screen.h"
 #include "engine/host/OffscreenContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StillCasters.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/GlyphSprite.h"
 
 namespace {
 
 constexpr int kTimedFrames = 90;
-/// In which sprites are uploaded and shaders compiled. A player's first frames also rasterise the common glyphs, one a
-/// frame, and the warm-up draws on until those are done.
-constexpr int kWarmUpFrames = 3;
+/// In which sprites are uploaded, shaders compiled and what stands still drawn into the kept shadow map, as in any
+/// frame of a player's after his first second. His first frames also rasterise the common glyphs, one a frame, and the
+/// warm-up draws on until those are done.
+constexpr int kWarmUpFrames = StillCasters::kFramesToJoin + 3;
 constexpr float kSettleSeconds = 5;
 constexpr int kIdleSeconds = 7;
 /// Of the idle frames, one in so many is drawn.

@@ -6,9 +6,6 @@
 
 namespace {
 
-/// Half a second at the usual rate: what stops only for a moment is not worth a redrawn map when it goes on.
-constexpr int kFramesToJoin = 30;
-
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     constexpr std::uint64_t kPrime = 0x100000001b3ULL;
     return (hash ^ value) * kPrime + (hash >> 29);
@@ -26,7 +23,7 @@ std::uint64_t KeyOf(const MeshDraw& draw) {
 }
 
 bool IsKept(int stillFrames) {
-    return stillFrames >= kFramesToJoin;
+    return stillFrames >= StillCasters::kFramesToJoin;
 }
 
 }  // namespace

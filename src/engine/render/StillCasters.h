@@ -10,6 +10,9 @@
 /// mesh changes, is a new caster. It allocates nothing once it has seen as many casters as a frame holds.
 class StillCasters {
 public:
+    /// Half a second at the usual rate: what stops only for a moment is not worth a redrawn map when it goes on.
+    static constexpr int kFramesToJoin = 30;
+
     enum class Kind {
         Kept,    ///< Already in the kept map.
         Joins,   ///< Has stood still for long enough, and goes into the kept map in this frame.

@@ -100,8 +100,8 @@ TEST_F(RendererTest, AShadowFollowsItsCasterWhetherTheMapKeepsItOrDrawsItEachFra
     EXPECT_FALSE(isShaded({}));
 
     // Moving on in every frame, it is drawn anew and leaves no shadow behind.
-    for (float x = 6; x >= 0; x -= 0.5F) {
-        cloud.SetPosition({x, 0, 0});
+    for (int step = 12; step >= 0; --step) {
+        cloud.SetPosition({0.5F * static_cast<float>(step), 0, 0});
         renderer.RenderAndWait();
     }
     cloud.SetPosition({-6, 0, 0});
