@@ -10,6 +10,7 @@
 #include "content/floors/IconStand.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/BattleTargetingManager.h"
 #include "game/battle/entities/RoleEntity.h"
 #include "game/board/NodeManager.h"
@@ -38,8 +39,8 @@ constexpr std::array kTurns{Turn{0, 0},  Turn{-10, 0}, Turn{10, 0},    Turn{-20,
 constexpr float kSoldierFigureHeight = 3.6F;
 constexpr float kSoldierFigureDepth = 1;
 
-// In units of the pages, whose width is 1080.
-constexpr float kPageWidth = 1080;
+// In units of the pages.
+constexpr float kPageWidth = CanvasScaling::kPageSize.x;
 constexpr float kUnderHud = 280;
 constexpr float kOverTip = 170;  ///< The tip that asks for a room stands along the bottom.
 constexpr float kSideMargin = 16;
