@@ -5,7 +5,7 @@
 
 namespace {
 
-struct Listener {
+struct Hearer {
     void Hear(int) {}
 };
 
@@ -17,7 +17,7 @@ struct Miss {
 };
 
 std::vector<Miss> Misses() {
-    static Listener listener;
+    static Hearer listener;
     return {
         {"asset", [] { Service<AssetCatalogue>().Get<int>("Assets/Nowhere.png"); },
          "no asset has the address Assets/Nowhere.png", std::nullopt},
@@ -36,7 +36,7 @@ std::vector<Miss> Misses() {
          "Figure: no clip has the trigger \"Jump\"", LogLevel::Warning},
         {"event",
          [] {
-             Vantor::EventSystem::AddListener<&Listener::Hear>(Vantor::EventName::OnTestEvent, &listener);
+             Vantor::EventSystem::AddListener<&Hearer::Hear>(Vantor::EventName::OnTestEvent, &listener);
              Vantor::EventSystem::Dispatch(Vantor::EventName::OnTestEvent, 2.0F);
          },
          "no listener of \"OnTestEvent\" takes the arguments std::tuple<float>", std::nullopt},
