@@ -3,6 +3,7 @@
 // straight line between those ends covers of it. Plain texel reads cost a software renderer much less than filtered
 // ones, so every look-up falls on a pixel's centre.
 uniform sampler2D scene;
+uniform ivec2 origin;  // Of the picture in the target, in pixels.
 out vec4 fragColor;
 
 const float kLeastContrast = 0.06;     // In brightness from 0 to 1; less than this makes no visible stair.
@@ -28,7 +29,7 @@ float BrightnessAt(ivec2 pixel) {
 
 void main() {
     last = textureSize(scene, 0) - 1;
-    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 here = ivec2(gl_FragCoord.xy) - origin;
     vec4 centre = texelFetch(scene, here, 0);
     vec4 north = Read(here + ivec2(0, 1));
     vec4 south = Read(here - ivec2(0, 1));

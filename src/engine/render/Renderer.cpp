@@ -16,21 +16,20 @@ void Renderer::Register(Drawable& drawable) {
 }
 
 void Renderer::Render(Vec2i origin) {
-    DrawFrame();
-    device_->Present(origin);
+    DrawFrame(origin);
 }
 
 Bitmap Renderer::Capture() {
-    DrawFrame();
+    DrawFrame(std::nullopt);
     return device_->Read();
 }
 
 void Renderer::RenderAndWait() {
-    DrawFrame();
+    DrawFrame(std::nullopt);
     glFinish();
 }
 
-void Renderer::DrawFrame() {
+void Renderer::DrawFrame(std::optional<Vec2i> windowOrigin) {
     if (!device_) device_ = std::make_unique<GpuDevice>();
     const Ref<Camera> camera = Camera::Main();
     queue_.Reset(camera ? camera->View() : Viewpoint{}, Screen::Size());
@@ -38,7 +37,8 @@ void Renderer::DrawFrame() {
     GatherOverlays();
     if (camera && !overlayList_.Uncovered().IsEmpty()) GatherScene();
 
-    const Backdrop backdrop{Screen::Size(), overlayList_.Uncovered(), camera ? camera->background : kBlack};
+    const Backdrop backdrop{Screen::Size(), overlayList_.Uncovered(), camera ? camera->background : kBlack,
+                            windowOrigin};
     device_->DrawScene(backdrop, queue_, camera ? camera->lighting : Lighting{});
     device_->DrawOverlay(overlayList_);
     drawCalls_ = device_->TakeDrawCalls();

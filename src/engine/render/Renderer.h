@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/RefList.h"
@@ -34,7 +35,8 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
-    void DrawFrame();
+    /// Into the window at that origin, or else offscreen.
+    void DrawFrame(std::optional<Vec2i> windowOrigin);
     void GatherScene();
     void GatherOverlays();
 

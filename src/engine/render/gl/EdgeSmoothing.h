@@ -7,8 +7,9 @@
 /// four samples a pixel in every pass over the scene; this pass costs a few look-ups, and those only at edges.
 class EdgeSmoothing {
 public:
-    /// Reads `picture`, as large as the target, and writes wherever the scissor lets it.
-    void Draw(GLuint picture) const;
+    /// Reads `picture` and writes it with its bottom left corner at `origin` of the target, wherever the scissor lets
+    /// it.
+    void Draw(GLuint picture, Vec2i origin) const;
 
 private:
     GlProgram program_{"edges"};

@@ -19,6 +19,7 @@ public:
     // These act on the program in use, and pass over a uniform that it lacks.
     void Set(const char* uniform, int value) const { glUniform1i(Find(uniform), value); }
     void Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
+    void Set(const char* uniform, Vec2i value) const { glUniform2i(Find(uniform), value.x, value.y); }
     void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, const Mat4& value) const { glUniformMatrix4fv(Find(uniform), 1, false, &value[0].x); }

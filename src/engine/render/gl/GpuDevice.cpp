@@ -12,8 +12,8 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
 }
 
-void DrawOnlyIn(const Rect& area) {
-    const Vec2i corner = area.min;
+void DrawOnlyIn(const Rect& area, Vec2i origin = {}) {
+    const Vec2i corner = Vec2i(area.min) + origin;
     const Vec2i size = area.Size();
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, size.x, size.y);
@@ -27,13 +27,8 @@ GpuDevice::GpuDevice() {
 
 void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, const Lighting& lighting) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, 1);
     batcher_.Build(queue, lighting);
-    if (batcher_.Batches().empty() && queue.Effects().Indices().empty()) {
-        picture_.Bind(backdrop.size.x, backdrop.size.y);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return;
-    }
+    if (batcher_.Batches().empty() && queue.Effects().Indices().empty()) return ClearPicture(backdrop);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -41,6 +36,7 @@ void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, co
     if (!edges_) edges_.emplace();
     meshes_->DrawShadows(batcher_);
     scene_.Bind(backdrop.size.x, backdrop.size.y);
+    glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawOnlyIn(backdrop.sceneArea);
     meshes_->DrawLit(batcher_, queue.View(), lighting);
@@ -48,14 +44,28 @@ void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, co
     glDisable(GL_DEPTH_TEST);
     scene_.DiscardDepth();
 
-    picture_.Bind(backdrop.size.x, backdrop.size.y);
-    edges_->Draw(scene_.Picture());
+    // The smoothed scene goes straight to where the picture belongs, so that no pass copies it there.
+    BindPicture(backdrop);
+    const Vec2i origin = backdrop.windowOrigin.value_or(Vec2i(0));
+    DrawOnlyIn(backdrop.sceneArea, origin);
+    edges_->Draw(scene_.Picture(), origin);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GpuDevice::Present(Vec2i origin) const {
+void GpuDevice::BindPicture(const Backdrop& backdrop) {
+    if (!backdrop.windowOrigin) return picture_.Bind(backdrop.size.x, backdrop.size.y);
+    const Vec2i origin = *backdrop.windowOrigin;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    picture_.CopyTo(0, origin);
+    glViewport(origin.x, origin.y, backdrop.size.x, backdrop.size.y);
+}
+
+void GpuDevice::ClearPicture(const Backdrop& backdrop) {
+    BindPicture(backdrop);
+    DrawOnlyIn({{0, 0}, Vec2(backdrop.size)}, backdrop.windowOrigin.value_or(Vec2i(0)));
+    glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }

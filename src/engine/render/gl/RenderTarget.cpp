@@ -11,13 +11,6 @@ void RenderTarget::Bind(int width, int height) {
     Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24);
 }
 
-void RenderTarget::CopyTo(GLuint framebuffer, Vec2i origin) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width_, height_, origin.x, origin.y, origin.x + width_, origin.y + height_,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 Bitmap RenderTarget::Read() const {
     Bitmap picture(width_, height_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

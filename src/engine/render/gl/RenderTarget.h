@@ -15,8 +15,6 @@ public:
 
     /// Directs drawing here. The picture is lost when the size changes.
     void Bind(int width, int height);
-    /// Copies the picture into another framebuffer.
-    void CopyTo(GLuint framebuffer, Vec2i origin = {}) const;
     Bitmap Read() const;
     GLuint Framebuffer() const { return framebuffer_; }
     /// The picture of a scene target, to read from once it is drawn.
