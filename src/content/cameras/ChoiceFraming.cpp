@@ -8,6 +8,7 @@
 #include "content/floors/DoorIcons.h"
 #include "content/floors/FloorMeasures.h"
 #include "content/floors/IconStand.h"
+#include "content/pages/TutorialOverlay.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "game/floor/FloorEntity_New.h"
 #include "game/floor/RoomEntity.h"
 #include "game/flow/BuildingManager.h"
+#include "game/flow/GuideManager.h"
 
 namespace {
 
@@ -65,11 +67,17 @@ Rect ClearWindow() {
     return {{-1 + kSideMargin * unit.x, -1 + kOverTip * unit.y}, {1 - kSideMargin * unit.x, 1 - kUnderHud * unit.y}};
 }
 
-/// Where the tail of an icon may point, so that all of the icon stays in the clear window.
-Rect IconWindow() {
+/// Where a point may lie, so that all of `extent` around it, in units of the pages, stays in the clear window.
+Rect WindowFor(const Rect& extent) {
     const Rect clear = ClearWindow();
-    const Rect icon = OfferedIconExtent();
-    return {clear.min - icon.min * PageUnit(), clear.max - icon.max * PageUnit()};
+    return {clear.min - extent.min * PageUnit(), clear.max - extent.max * PageUnit()};
+}
+
+/// The room on offer that the tutorial points at, if any: the finger and its hole stand on its middle.
+Ref<RoomEntity> PointedRoom() {
+    if (!GuideManager::IsInitialized()) return {};
+    const Ref<RoomEntity> room = GuideManager::Instance().RoomToAskFor();
+    return room && room->m_canSelect ? room : Ref<RoomEntity>();
 }
 
 std::vector<Ref<DoorEntity_Trigger>> OfferedDoors(const FloorEntity_New& floor) {
@@ -212,13 +220,16 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, Vec3 offs
     ShotFit fit(focus, facing, ClearWindow(), Lens::SlopeOnThisScreen());
     fit.Include(focus, 0);
     for (const auto door : OfferedDoors(floor)) {
-        fit.Include(door->DoorIconTrans->Get<IconStand>()->Foot(), 0, IconWindow());
+        fit.Include(door->DoorIconTrans->Get<IconStand>()->Foot(), 0, WindowFor(OfferedIconExtent()));
         fit.Include(door->Position(), 0);
+    }
+    if (const Ref<RoomEntity> pointed = PointedRoom()) {
+        fit.Include(pointed->Position(), 0, WindowFor(PointingExtent(GuideManager::kWideHole)));
     }
 
     const SquadFit held = IncludeSquad(fit, Squad(focus), Lens::DistanceFor(widest));
     const float limit = std::max(held.needed, held.closeness);
-    // Where the tutorial points.
+    // The middles of the rooms on offer, where a tap takes them, when they fit.
     for (const auto room : floor.CanSelectRooms()) {
         IncludeIfClose(fit, limit, [room](ShotFit& wider) { wider.Include(room->Position(), 0); });
     }

@@ -6,7 +6,8 @@ class FloorEntity_New;
 
 /// Whenever the view on its object comes on, frames the choice of rooms: every door on offer with its whole icon, and
 /// the squad, from near enough that a soldier stays easy to make out. It may turn a little to bring far doors in, and
-/// on a tall screen it spends the height on the building rather than on the sky above it.
+/// on a tall screen it spends the height on the building rather than on the sky above it. When the tutorial will point
+/// at a room of the choice, its finger and hole show whole on the middle of that room.
 class ChoiceFraming : public Component {
 private:
     /// One way to frame the choice.

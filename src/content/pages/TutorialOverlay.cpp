@@ -55,16 +55,20 @@ void BuildMask(View_TutorialPage& page) {
     page.m_tutorialMask = mask;
 }
 
+constexpr Vec2 kGloveSize{211, 211};
+constexpr Vec2 kGloveFromFingertip{81, -82};
+// Where the tapping hand goes, from the fingertip's place.
+constexpr Vec3 kDown{6, -24, 0};  // Just short of the middle, to leave a caption readable.
+constexpr Vec3 kLifted{30, -70, 0};
+
 /// A glove whose fingertip is its parent's middle.
 SceneObject& Hand(Holder parent) {
     SceneObject& hand = Node(parent, "Hand");
-    Picture(hand, "Glove", "Icon/Finger", Centered({211, 211}, {81, -82}));
+    Picture(hand, "Glove", "Icon/Finger", Centered(kGloveSize, kGloveFromFingertip));
     return hand;
 }
 
 SceneObject& TappingFinger(Holder parent) {
-    constexpr Vec3 kDown{6, -24, 0};  // Just short of the middle, to leave a caption readable.
-    constexpr Vec3 kLifted{30, -70, 0};
     SceneObject& finger = Hidden(Node(parent, "Finger", kFingertip));
     SceneObject& hand = Hand(finger);
     PopIn(hand);
@@ -144,4 +148,12 @@ void BuildTutorialPage(SceneObject& root, Vec2 lineAnchor, float lineLift) {
 void AddTutorialOverlay(SceneObject& canvas, Vec2 lineAnchor, float lineLift) {
     const auto build = [=](SceneObject& root) { BuildTutorialPage(root, lineAnchor, lineLift); };
     AddPage(canvas, "Tutorial", build, Starts::Hidden);
+}
+
+Rect PointingExtent(float hole) {
+    const Vec2 glove = kGloveFromFingertip + Vec2(kDown);
+    const Vec2 lifted = kGloveFromFingertip + Vec2(kLifted);
+    const Vec2 half = kGloveSize / 2.0F;
+    return {glm::min(Vec2(-hole / 2), glm::min(glove, lifted) - half),
+            glm::max(Vec2(hole / 2), glm::max(glove, lifted) + half)};
 }

@@ -34,10 +34,6 @@ View_MenuPage& TabBar() {
     return *UIManager::GetPage<View_MenuPage>();
 }
 
-const RoomEntity& Room(int index) {
-    return *BuildingManager::Instance().currentFloor->rooms.at(index);
-}
-
 template <class Page>
 bool IsDisplayed() {
     return UIManager::GetPage<Page>()->IsPageDisplayed();
@@ -70,12 +66,16 @@ bool CanRecruit() {
     return IsPreparing() && Hud().downUI->CanPayForRecruit();
 }
 
+Ref<RoomEntity> RoomOf(int room) {
+    return BuildingManager::Instance().currentFloor->rooms.at(room);
+}
+
 bool IsOnOffer(int room) {
-    return CameraController_New::Instance().IsRoomCamera() && Room(room).m_canSelect;
+    return CameraController_New::Instance().IsRoomCamera() && RoomOf(room)->m_canSelect;
 }
 
 bool IsCleaned(int room) {
-    return Room(room).State == RoomState::Cleaned;
+    return RoomOf(room)->State == RoomState::Cleaned;
 }
 
 Vec3 RecruitButtonPlace() {
@@ -87,7 +87,7 @@ Vec3 BattleButtonPlace() {
 }
 
 Vec3 RoomPlace(int room) {
-    return Tools::WorldPosConvertToScreenPos(Room(room).Position());
+    return Tools::WorldPosConvertToScreenPos(RoomOf(room)->Position());
 }
 
 Vec3 SlotPlace(int slot) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class RoomEntity;
 
 /// What the tutorials watch and point at. Rooms go by their index on the current floor, and places are on the canvas.
 namespace GuideCues {
@@ -15,6 +18,8 @@ int CardsOnBoard();
 bool HoldsCard(int slot);
 /// Whether a tap on the recruit button would bring a card.
 bool CanRecruit();
+/// Of the current floor.
+Ref<RoomEntity> RoomOf(int room);
 /// Whether the player is choosing a room, and may choose this one.
 bool IsOnOffer(int room);
 bool IsCleaned(int room);

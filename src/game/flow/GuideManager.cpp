@@ -56,6 +56,7 @@ Task GuideManager::AbandonAtMatchEnd() {
 void GuideManager::Abandon() {
     StopAllRoutines();
     HideStep();
+    WillAskForRoom(std::nullopt);
 }
 
 void GuideManager::AnalyticsReport(GuideAnalyticsType type, int step) {

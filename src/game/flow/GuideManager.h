@@ -8,6 +8,7 @@
 #include "vantor/common/SingletonComponent.h"
 
 class DragLesson;
+class RoomEntity;
 class View_TutorialPage;
 
 /// Runs the two tutorials: the first match, with a script for each of its floors, and the first card upgrade.
@@ -54,6 +55,12 @@ public:
     /// Slides the drag finger from the one point to the other, again and again.
     Routine DragRoutine(Vec3 startUIPos, Vec3 endUIPos);
 
+    /// Across the hole around a room or a button that the finger asks the player to tap, in units of the page.
+    static constexpr float kWideHole = 300;
+    /// The room that the script will point at in the choice that is open, or else in the next one; none once it has
+    /// no more rooms to ask for. Known before the choice opens, so that its view can be framed to show the finger.
+    Ref<RoomEntity> RoomToAskFor() const { return roomToAskFor_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -99,10 +106,13 @@ private:
     Step Skip();
     Step Await(Condition isOver);
     void HideStep();
+    /// Names the room of the script's next room step, on the current floor.
+    void WillAskForRoom(std::optional<int> room);
 
     Ref<View_TutorialPage> m_tutorialPage;
     std::optional<RoutineHandle> upgradeRoutine;  ///< Stays set when the script has ended.
     RoutineHandle dragHint_;
     Vec3 dragHintStart_{};
     Condition isStepOver_;
+    Ref<RoomEntity> roomToAskFor_;
 };

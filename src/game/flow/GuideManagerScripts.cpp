@@ -32,6 +32,7 @@ constexpr bool kNoBackdrop = false;
 }  // namespace
 
 Routine GuideManager::OnGuide_Level1_Round1() {
+    WillAskForRoom(kGuardRoom);
     co_await Seconds(kPause);
     co_await Until([] { return IsRaidInView(); });
     AnalyticsReport(Floor1_Prepare, 1);
@@ -52,6 +53,7 @@ Routine GuideManager::OnGuide_Level1_Round1() {
     AnalyticsReport(Floor1_Prepare, 5);
     co_await Seconds(kPause);
     co_await AskForRoom(dialogue_1_5, kLow, kGuardRoom);
+    WillAskForRoom(kSafeRoom);
 
     AnalyticsReport(Floor1_Prepare, 6);
     co_await Until([] { return IsCleaned(kGuardRoom); });
@@ -63,6 +65,7 @@ Routine GuideManager::OnGuide_Level1_Round1() {
     AnalyticsReport(Floor1_Battle, 2);
     co_await Seconds(kPause);
     co_await AskForRoom(dialogue_1_7, kLow, kSafeRoom);
+    WillAskForRoom(kStairRoom);
 
     AnalyticsReport(Floor1_Battle, 3);
     co_await Until([] { return IsCleaned(kSafeRoom); });
@@ -74,6 +77,7 @@ Routine GuideManager::OnGuide_Level1_Round1() {
     AnalyticsReport(Floor1_Battle, 5);
     co_await Seconds(kPause);
     co_await AskForRoom(dialogue_1_9, kLow, kStairRoom);
+    WillAskForRoom(std::nullopt);
 
     AnalyticsReport(Floor1_Battle, 6);
 }

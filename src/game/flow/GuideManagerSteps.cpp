@@ -16,7 +16,6 @@ using namespace GuideCues;
 
 namespace {
 
-constexpr float kWideHole = 300;
 constexpr float kTabHole = 220;  ///< Takes in the caption under the icon.
 constexpr Rect kSlotHole{{-75, -75}, {75, 75}};
 /// Around a slot's middle, with room for the head and the badges of whoever stands there: those tell two equal cards.
@@ -59,6 +58,10 @@ GuideManager::Step GuideManager::AskForRecruits(const std::string& text, float h
 GuideManager::Step GuideManager::AskForBattle(const std::string& text, float height) {
     return AskForTap({text, height}, {.target = BattleButtonPlace, .radius = kWideHole, .isFromAbove = true},
                      [] { return !IsPreparing(); });
+}
+
+void GuideManager::WillAskForRoom(std::optional<int> room) {
+    roomToAskFor_ = room ? RoomOf(*room) : Ref<RoomEntity>();
 }
 
 GuideManager::Step GuideManager::AskForRoom(const std::string& text, float height, int room) {

@@ -1,4 +1,5 @@
 #include <regex>
+#include "engine/host/Screenshot.h"
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "game/ui/trophy/View_TrophyPopup.h"
 #include "game/ui/tutorial/View_TutorialPage.h"
 #include "playtest/bot/Campaign.h"
+#include "playtest/bot/ChoiceWatch.h"
 #include "playtest/bot/SensiblePlayer.h"
 #include "support/GameTest.h"
 #include "vantor/pages/UIManager.h"
@@ -217,19 +219,44 @@ TEST_F(TutorialTest, ABondThatCanNoLongerBeMadeIsSkipped) {
     EXPECT_TRUE(player.Sees(Target::Text(lines.dialogue_2_7)));
 }
 
-TEST_F(TutorialTest, TheFingerPointsUprightAtTheMiddleOfEachRoomOnOffer) {
+class TutorialFingerOnScreen : public TutorialTest, public testing::WithParamInterface<Vec2i> {};
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Intersection(inner) == inner;
+}
+
+// Once the view of the choice has come to rest, the finger and its hole stand upright on the middle of the room that
+// the tutorial asks for, whole in the safe area, and a tap in the hole takes that room.
+TEST_P(TutorialFingerOnScreen, PointsUprightAtEachRoomOnOfferWhereATapTakesIt) {
+    options.size = GetParam();
     Start();
     for (const auto& [line, room] :
          {std::pair{&lines.dialogue_1_5, 1}, {&lines.dialogue_1_7, 2}, {&lines.dialogue_1_9, 3}}) {
         PlayUntilItSays(*line);
-        player.Wait(1);
-        const SceneObject& finger = *Vantor::UIManager::GetPage<View_TutorialPage>()->m_guideFingers;
+        player.Wait(ChoiceWatch::kSettleSeconds);
+        const auto page = Vantor::UIManager::GetPage<View_TutorialPage>();
+        const SceneObject& finger = *page->m_guideFingers;
+        const UiRect& hole = page->GetTutorialMask().maskImage->GetRect();
         const Vec3 middle =
             Camera::Main()->WorldToScreenPoint(BuildingManager::Instance().currentFloor->rooms.at(room)->Position());
         EXPECT_LT(Distance(Vec2(finger.Position()), Vec2(middle)), 1) << "room " << room;
+        EXPECT_EQ(finger.Position(), hole.Object().Position()) << "room " << room;
         EXPECT_EQ(finger.Rotation(), Quat()) << "room " << room;
+        EXPECT_TRUE(Encloses(Screen::SafeArea(), hole.ScreenRect())) << "the hole over room " << room;
+        for (const auto glove : finger.GetAllInChildren<Image>())
+            EXPECT_TRUE(Encloses(Screen::SafeArea(), glove->GetRect().ScreenRect())) << "the hand over room " << room;
+
+        const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
+        const int left = floor.ActiveRoomIndex;
+        player.Tap(Target::At(Vec2(middle)));
+        player.Until([&] { return floor.ActiveRoomIndex != left; }, "the squad to enter a room");
+        EXPECT_EQ(floor.ActiveRoomIndex, room);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, TutorialFingerOnScreen,
+                         testing::Values(Vec2i{540, 960}, Vec2i{720, 1560}, Vec2i{1080, 2520}, Vec2i{1536, 2048}),
+                         [](const auto& screen) { return fmt::format("{}x{}", screen.param.x, screen.param.y); });
 
 TEST_F(TutorialTest, TheSafeRoomAnswersInItsHoleAfterTheWindowChangesShape) {
     Start();
