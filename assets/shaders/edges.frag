@@ -1,7 +1,7 @@
 // Smooths the stairs along the scene's edges, in one pass over its finished picture. Where the brightness jumps, the
 // pass follows the edge both ways to its ends, and a pixel takes in as much of its neighbour across the edge as the
-// straight line between those ends covers of it. Plain texel reads cost a software renderer much less than filtered
-// ones, so every look-up falls on a pixel's centre.
+// straight line between those ends covers of it. A software renderer runs every line for every pixel, whatever returns
+// early, so the look-ups are few and plain: a filtered one costs it several times as much.
 uniform sampler2D scene;
 uniform ivec2 origin;  // Of the picture in the target, in pixels.
 out vec4 fragColor;
@@ -10,8 +10,8 @@ const float kLeastContrast = 0.06;     // In brightness from 0 to 1; less than t
 const float kRelativeContrast = 0.12;  // Of the brightest neighbour, as the eye sees less in bright places.
 const float kEndContrast = 0.25;       // Of the step across the edge, where the edge is taken to end.
 const float kLoneBlend = 0.6;          // How far a lone bright or dark pixel blends into those round it.
-const int kSearches = 3;
-const int kStrides[kSearches] = int[](1, 2, 4);  // In pixels, each after the last.
+const int kSearches = 2;
+const int kStrides[kSearches] = int[](1, 3);  // In pixels, each after the last.
 
 ivec2 last;
 
@@ -47,14 +47,8 @@ void main() {
         return;
     }
 
-    float ne = BrightnessAt(here + ivec2(1, 1));
-    float nw = BrightnessAt(here + ivec2(-1, 1));
-    float se = BrightnessAt(here + ivec2(1, -1));
-    float sw = BrightnessAt(here + ivec2(-1, -1));
     // An edge that runs along x changes the brightness most from row to row.
-    float acrossRows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
-    float acrossColumns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
-    bool runsAlongX = acrossRows >= acrossColumns;
+    bool runsAlongX = abs(n + s - 2.0 * m) >= abs(e + w - 2.0 * m);
 
     // The edge lies on the side where the neighbour differs more.
     float lower = runsAlongX ? s : w;
@@ -96,7 +90,7 @@ void main() {
     float edgeBlend = turnsHere ? 0.5 - nearest / (backDistance + aheadDistance) : 0.0;
 
     // A pixel unlike all round it, such as the tip of a thin line, blends in too.
-    float surround = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+    float surround = 0.25 * (n + s + e + w);
     float lone = smoothstep(0.0, 1.0, clamp(abs(surround - m) / range, 0.0, 1.0));
     float blend = max(edgeBlend, lone * lone * kLoneBlend);
     fragColor = mix(centre, beyondColor, blend);
