@@ -80,10 +80,18 @@ Ref<RoomEntity> PointedRoom() {
     return room && room->m_canSelect ? room : Ref<RoomEntity>();
 }
 
-std::vector<Ref<DoorEntity_Trigger>> OfferedDoors(const FloorEntity_New& floor) {
-    auto doors = floor.Object().GetAllInChildren<DoorEntity_Trigger>();
-    std::erase_if(doors, [](auto door) { return !door->isClickable(); });
-    return doors;
+/// A door on offer: where it stands, and the foot of its icon.
+struct OfferedDoor {
+    Vec3 position;
+    Vec3 iconFoot;
+};
+
+std::vector<OfferedDoor> OfferedDoors(const FloorEntity_New& floor) {
+    std::vector<OfferedDoor> offered;
+    for (const auto door : floor.Object().GetAllInChildren<DoorEntity_Trigger>()) {
+        if (door->isClickable()) offered.push_back({door->Position(), door->DoorIconTrans->Get<IconStand>()->Foot()});
+    }
+    return offered;
 }
 
 /// A living soldier: where it stands, and where it forms up. It walks from one to the other while the choice is open.
@@ -185,6 +193,15 @@ float Nearest() {
 
 }  // namespace
 
+struct ChoiceFraming::Subjects {
+    Vec3 focus;
+    std::vector<OfferedDoor> doors;
+    Ref<RoomEntity> pointed;
+    std::vector<Soldier> squad;
+    std::vector<Vec3> roomsOnOffer;
+    Vec3 farEdge;
+};
+
 void ChoiceFraming::OnStart() {
     composedOffset_ = Get<CameraFollow>()->offset;
 }
@@ -196,9 +213,17 @@ void ChoiceFraming::OnLateUpdate() {
 
 void ChoiceFraming::Compose() {
     const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
+    const Vec3 focus = CameraController_New::FocusOfChoice(floor);
+    Subjects subjects{.focus = focus,
+                      .doors = OfferedDoors(floor),
+                      .pointed = PointedRoom(),
+                      .squad = Squad(focus),
+                      .roomsOnOffer = {},
+                      .farEdge = FarEdge(floor, focus)};
+    for (const auto room : floor.CanSelectRooms()) subjects.roomsOnOffer.push_back(room->Position());
     std::vector<Shot> shots;
     shots.reserve(kTurns.size());
-    for (const Turn& turn : kTurns) shots.push_back(Frame(floor, Turned(composedOffset_, turn)));
+    for (const Turn& turn : kTurns) shots.push_back(Frame(subjects, Turned(composedOffset_, turn)));
     // Of those that keep a soldier easy to make out, the first that holds the most of the squad.
     const Shot* best = nullptr;
     for (const Shot& shot : shots) {
@@ -209,29 +234,29 @@ void ChoiceFraming::Compose() {
 
     CameraFollow& follow = *Get<CameraFollow>();
     follow.offset = best->offset;
-    follow.aim = best->aimedAt - CameraController_New::FocusOfChoice(floor);
+    follow.aim = best->aimedAt - focus;
 }
 
-ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, Vec3 offset) const {
-    const Vec3 focus = CameraController_New::FocusOfChoice(floor);
+ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset) const {
+    const Vec3 focus = subjects.focus;
     const Quat facing = LookRotation(-offset);
     const auto elevation = [](Vec3 direction) { return Degrees(std::asin(Normalized(direction).y)); };
     const float widest = kWidestAtSoldier * SoldierShare(elevation(offset)) / SoldierShare(elevation(composedOffset_));
     ShotFit fit(focus, facing, ClearWindow(), Lens::SlopeOnThisScreen());
     fit.Include(focus, 0);
-    for (const auto door : OfferedDoors(floor)) {
-        fit.Include(door->DoorIconTrans->Get<IconStand>()->Foot(), 0, WindowFor(OfferedIconExtent()));
-        fit.Include(door->Position(), 0);
+    for (const OfferedDoor& door : subjects.doors) {
+        fit.Include(door.iconFoot, 0, WindowFor(OfferedIconExtent()));
+        fit.Include(door.position, 0);
     }
-    if (const Ref<RoomEntity> pointed = PointedRoom()) {
+    if (const Ref<RoomEntity>& pointed = subjects.pointed) {
         fit.Include(pointed->Position(), 0, WindowFor(PointingExtent(GuideManager::kWideHole)));
     }
 
-    const SquadFit held = IncludeSquad(fit, Squad(focus), Lens::DistanceFor(widest));
+    const SquadFit held = IncludeSquad(fit, subjects.squad, Lens::DistanceFor(widest));
     const float limit = std::max(held.needed, held.closeness);
     // The middles of the rooms on offer, where a tap takes them, when they fit.
-    for (const auto room : floor.CanSelectRooms()) {
-        IncludeIfClose(fit, limit, [room](ShotFit& wider) { wider.Include(room->Position(), 0); });
+    for (const Vec3& room : subjects.roomsOnOffer) {
+        IncludeIfClose(fit, limit, [room](ShotFit& wider) { wider.Include(room, 0); });
     }
 
     const float distance = std::max(fit.Distance(), Nearest());
@@ -239,5 +264,5 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const FloorEntity_New& floor, Vec3 offs
             .distance = held.needed,
             .closeness = held.closeness,
             .soldiers = held.soldiers,
-            .aimedAt = UnderTheSky(fit, distance, FarEdge(floor, focus))};
+            .aimedAt = UnderTheSky(fit, distance, subjects.farEdge)};
 }

@@ -19,11 +19,14 @@ private:
         Vec3 aimedAt;     ///< The middle of the picture.
     };
 
+    /// What every shot must hold, gathered once for all the turns that are tried.
+    struct Subjects;
+
     void OnStart() override;
     void OnLateUpdate() override;
     void Compose();
     /// From `offset`, of the camera from the middle of the picture, in the direction that it keeps.
-    Shot Frame(const FloorEntity_New& floor, Vec3 offset) const;
+    Shot Frame(const Subjects& subjects, Vec3 offset) const;
 
     Vec3 composedOffset_{};
     bool wasShown_ = false;

@@ -17,7 +17,7 @@ public:
     void Include(Vec3 point, float reach) { Include(point, reach, window_); }
     void Include(Vec3 point, float reach, Rect window);
     /// The least distance that shows everything.
-    float Distance() const;
+    float Distance() const { return needed_; }
     /// The point to look at from `distance`: the nearest to `wish` that loses nothing.
     Vec3 Center(float distance, Vec3 wish) const;
     /// How far the point lies beyond the plane through the origin, along the line of sight.
@@ -39,10 +39,15 @@ private:
     };
 
     Vec3 ToView(Vec3 point) const { return Inverse(facing_) * (point - origin_); }
+    /// The least distance at which `right` lies no further right or up than `left` allows.
+    static float NeededFor(const Held& right, const Held& left);
 
     Vec3 origin_;
     Quat facing_;
     Rect window_;
     Vec2 slope_;
     std::vector<Held> held_;
+    /// Over every pair held so far, kept as each point comes, so that a fit of n points costs n² once and not at each
+    /// question.
+    float needed_;
 };
