@@ -1,4 +1,5 @@
-# Writes PNG_DIR/index.txt, a line a sprite: width, height, nine-slice border (left top right bottom), name.
+# Writes PNG_DIR/index.txt, a line a sprite: width, height, nine-slice border (left top right bottom), whether it is
+# also drawn at half size (1 or 0), name.
 cmake_minimum_required(VERSION 3.25)
 
 function(read_png_number png offset result)
@@ -20,6 +21,10 @@ foreach(name IN LISTS names)
     elseif(svg MATCHES "data-slice")
         message(FATAL_ERROR "${name}.svg: data-slice must be \"left top right bottom\"")
     endif()
-    string(APPEND index "${width} ${height} ${border} ${name}\n")
+    set(halved 0)
+    if(EXISTS ${PNG_DIR}/${name}.half.png)
+        set(halved 1)
+    endif()
+    string(APPEND index "${width} ${height} ${border} ${halved} ${name}\n")
 endforeach()
 file(WRITE ${PNG_DIR}/index.txt "${index}")

@@ -1,6 +1,10 @@
 # Turns each assets/sprites/**/*.svg into a PNG under <build>/assets/sprites, and indexes them all.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
+# Pictures that the first frame shows, and a small screen shows at half their size: the build draws them at that size
+# too, beside the full one, so that the first frame reads a quarter of their pixels and has none to shrink.
+set(TOPFLOOR_HALVED_SPRITES Scene/Loading Scene/Logo)
+
 function(topfloor_sprites target)
     set(svg_dir ${PROJECT_SOURCE_DIR}/assets/sprites)
     set(png_dir ${CMAKE_BINARY_DIR}/assets/sprites)
@@ -19,6 +23,16 @@ function(topfloor_sprites target)
             COMMENT "Drawing sprite ${name}"
             VERBATIM)
         list(APPEND pngs ${png_dir}/${name}.png)
+        if(name IN_LIST TOPFLOOR_HALVED_SPRITES)
+            add_custom_command(
+                OUTPUT ${png_dir}/${name}.half.png
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                COMMAND ${RSVG_CONVERT} --zoom 0.5 --output ${png_dir}/${name}.half.png ${svg_dir}/${name}.svg
+                DEPENDS ${svg_dir}/${name}.svg
+                COMMENT "Drawing sprite ${name} at half size"
+                VERBATIM)
+            list(APPEND pngs ${png_dir}/${name}.half.png)
+        endif()
     endforeach()
 
     # Rewritten only when the set of sprites changes, so that a deleted one leaves the index too.

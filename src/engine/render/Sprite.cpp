@@ -56,9 +56,20 @@ const Sprite& Sprite::Glow() {
     return glow;
 }
 
-Bitmap Sprite::LoadPixels() const {
-    if (file_.empty()) return pixels_;
-    if (auto loaded = Bitmap::LoadPng(file_)) return std::move(*loaded);
-    Log::Error("Cannot read the sprite {}", file_.string());
+namespace {
+
+Bitmap LoadPng(const std::filesystem::path& file) {
+    if (auto loaded = Bitmap::LoadPng(file)) return std::move(*loaded);
+    Log::Error("Cannot read the sprite {}", file.string());
     return {1, 1};
+}
+
+}  // namespace
+
+Bitmap Sprite::LoadPixels() const {
+    return file_.empty() ? pixels_ : LoadPng(file_);
+}
+
+Bitmap Sprite::LoadHalfSizePixels() const {
+    return HasHalfSize() ? LoadPng(halfFile_) : LoadPixels().Halved();
 }

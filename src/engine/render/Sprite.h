@@ -40,11 +40,17 @@ public:
     /// An unreadable file logs an error and gives a clear picture.
     Bitmap LoadPixels() const;
 
+    /// The same picture drawn at half the width and height, which a small screen may read in place of the full one.
+    void SetHalfSizeFile(std::filesystem::path pngFile) { halfFile_ = std::move(pngFile); }
+    bool HasHalfSize() const { return !halfFile_.empty(); }
+    Bitmap LoadHalfSizePixels() const;
+
 private:
     std::uint32_t id_;
     int width_;
     int height_;
     SpriteBorder border_;
     std::filesystem::path file_;
+    std::filesystem::path halfFile_;
     Bitmap pixels_;
 };

@@ -24,10 +24,13 @@ SpritesByAddress ReadIndex() {
     int width = 0;
     int height = 0;
     SpriteBorder border;
+    int halved = 0;
     std::string name;
-    while (index >> width >> height >> border.left >> border.top >> border.right >> border.bottom &&
+    while (index >> width >> height >> border.left >> border.top >> border.right >> border.bottom >> halved &&
            std::getline(index >> std::ws, name)) {
-        sprites.try_emplace(AddressOf(name), folder / (name + ".png"), width, height, border);
+        Sprite& sprite =
+            sprites.try_emplace(AddressOf(name), folder / (name + ".png"), width, height, border).first->second;
+        if (halved != 0) sprite.SetHalfSizeFile(folder / (name + ".half.png"));
     }
     return sprites;
 }

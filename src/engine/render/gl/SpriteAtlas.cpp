@@ -35,10 +35,12 @@ const SpriteAtlas::Region& SpriteAtlas::Find(const Sprite& sprite, float shrinka
 }
 
 void SpriteAtlas::Load(const Sprite& sprite, int wantedLevel, Levels& levels) {
-    Bitmap pixels = sprite.LoadPixels();
+    // A picture drawn at half size needs no full one until it is shown larger.
+    const int first = wantedLevel > 0 && sprite.HasHalfSize() ? 1 : 0;
+    Bitmap pixels = first > 0 ? sprite.LoadHalfSizePixels() : sprite.LoadPixels();
     pixels.Premultiply();
-    Vec2 exactSize(pixels.Width(), pixels.Height());
-    for (int level = 0; level < std::ssize(levels); ++level, pixels = pixels.Halved(), exactSize /= 2) {
+    Vec2 exactSize = first > 0 ? sprite.Size() / 2.0F : Vec2(pixels.Width(), pixels.Height());
+    for (int level = first; level < std::ssize(levels); ++level, pixels = pixels.Halved(), exactSize /= 2) {
         if (!levels[level] && (level > 0 || wantedLevel == 0)) levels[level] = Pack(pixels, exactSize);
     }
 }
