@@ -8,19 +8,25 @@ ShotFit::ShotFit(Vec3 origin, Quat facing, Rect window, Vec2 slope)
 
 void ShotFit::Include(Vec3 point, float reach, Rect window) {
     const Vec3 seen = ToView(point);
-    const Held& added = held_.emplace_back(Held{.high = {seen.x + reach, seen.y},
-                                                .low = {seen.x - reach, seen.y},
-                                                .depth = seen.z,
-                                                .slopes = {window.min * slope_, window.max * slope_}});
+    Held& added = HeldIn({window.min * slope_, window.max * slope_});
+    added.greatest = glm::max(added.greatest, Vec2(seen.x + reach, seen.y) - added.slopes.max * seen.z);
+    added.least = glm::min(added.least, Vec2(seen.x - reach, seen.y) - added.slopes.min * seen.z);
     for (const Held& other : held_) needed_ = std::max({needed_, NeededFor(added, other), NeededFor(other, added)});
 }
 
-// From `distance`, the middle of the picture must lie at or beyond `high - max slope × depth` and at or before
-// `low - min slope × depth` for every point. Each pair of points thus asks for a least distance.
+ShotFit::Held& ShotFit::HeldIn(Rect slopes) {
+    const auto same = std::ranges::find(held_, slopes, &Held::slopes);
+    if (same != held_.end()) return *same;
+    return held_.emplace_back(Held{.slopes = slopes,
+                                   .greatest = Vec2(std::numeric_limits<float>::lowest()),
+                                   .least = Vec2(std::numeric_limits<float>::max())});
+}
+
+// Each pair of windows asks for a least distance, at which the one's greatest bound meets the other's least.
 float ShotFit::NeededFor(const Held& right, const Held& left) {
     float needed = std::numeric_limits<float>::lowest();
     const Vec2 widening = right.slopes.max - left.slopes.min;
-    const Vec2 gap = right.high - right.slopes.max * right.depth - (left.low - left.slopes.min * left.depth);
+    const Vec2 gap = right.greatest - left.least;
     for (const int axis : {0, 1}) {
         if (widening[axis] > 0) needed = std::max(needed, gap[axis] / widening[axis]);
     }
@@ -30,8 +36,8 @@ float ShotFit::NeededFor(const Held& right, const Held& left) {
 Rect ShotFit::Leeway(float distance) const {
     Rect leeway{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
     for (const Held& held : held_) {
-        leeway.min = glm::max(leeway.min, held.high - held.slopes.max * (distance + held.depth));
-        leeway.max = glm::min(leeway.max, held.low - held.slopes.min * (distance + held.depth));
+        leeway.min = glm::max(leeway.min, held.greatest - held.slopes.max * distance);
+        leeway.max = glm::min(leeway.max, held.least - held.slopes.min * distance);
     }
     return leeway;
 }

@@ -30,24 +30,25 @@ public:
     Vec2 OnPlane(Vec3 point) const { return ToView(point); }
 
 private:
-    /// A point as the picture must hold it.
+    /// What the points held in one window ask of the picture: the middle must lie at or beyond `greatest - max slope ×
+    /// distance` and at or before `least - min slope × distance`. Points that share a window thus cost one bound each.
     struct Held {
-        Vec2 high;  ///< Its right side, and its height.
-        Vec2 low;   ///< Its left side, and its height.
-        float depth;
-        Rect slopes;  ///< Its window at depth 1.
+        Rect slopes;  ///< The window at depth 1.
+        Vec2 greatest;
+        Vec2 least;
     };
 
     Vec3 ToView(Vec3 point) const { return Inverse(facing_) * (point - origin_); }
-    /// The least distance at which `right` lies no further right or up than `left` allows.
+    Held& HeldIn(Rect slopes);
+    /// The least distance at which what `right` holds lies no further right or up than `left` allows.
     static float NeededFor(const Held& right, const Held& left);
 
     Vec3 origin_;
     Quat facing_;
     Rect window_;
     Vec2 slope_;
+    /// One a window; most fits use one or two.
     std::vector<Held> held_;
-    /// Over every pair held so far, kept as each point comes, so that a fit of n points costs n² once and not at each
-    /// question.
+    /// Over every pair of windows, kept as each point comes, so that a question costs nothing.
     float needed_;
 };
