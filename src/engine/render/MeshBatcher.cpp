@@ -14,6 +14,7 @@ constexpr float kSmallOnScreen = 0.1F;
 constexpr float kStandingHeight = 10;
 constexpr float kGroundStep = 8;
 constexpr Rect kNoArea{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+constexpr MeshBatcher::Vertex kPlaceOnly{};
 
 /// The part of the camera's pyramid between two heights.
 Bounds SeenBetween(const Viewpoint& view, float maxDepth, float low, float high) {
@@ -30,6 +31,26 @@ Bounds SeenBetween(const Viewpoint& view, float maxDepth, float low, float high)
 
 void Include(Rect& area, const Rect& other) {
     area = {glm::min(area.min, other.min), glm::max(area.max, other.max)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+/// Adds an area to a set of them that do not overlap, merging it with those that it overlaps: the parts of a figure
+/// make one, and figures that stand apart stay apart.
+void AddArea(std::vector<Rect>& areas, Rect area) {
+    for (std::size_t i = 0; i < areas.size();) {
+        if (!Overlap(areas[i], area)) {
+            ++i;
+            continue;
+        }
+        Include(area, areas[i]);
+        areas[i] = areas.back();
+        areas.pop_back();
+        i = 0;  // The larger area may now overlap one that it missed before.
+    }
+    areas.push_back(area);
 }
 
 Vec4 ToVec4(Color color) {
@@ -107,14 +128,14 @@ void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
         const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
         std::vector<std::uint32_t>* shadow = nullptr;
         if (entry.castsNow) shadow = entry.stillness == StillCasters::Kind::Moving ? &casterIndices_ : &keptIndices_;
-        // A mesh drawn from its distant version casts from it too, which spares a second set of vertices.
-        const bool isDistant = entry.seenMesh != entry.draw->mesh;
-        const Mesh& casterMesh = isDistant ? *entry.seenMesh : entry.draw->mesh->ForShadow();
-        if (entry.seenMesh == &casterMesh) {
-            AddMesh(entry, casterMesh, {eye, lighting.sunDirection, entry.isSeen, shadow});
+        const Mesh& casterMesh = CasterMesh(entry);
+        if (entry.isSeen && entry.seenMesh == &casterMesh) {
+            AddMesh(entry, casterMesh, {eye, lighting.sunDirection, true, shadow});
         } else {
             if (entry.isSeen) AddMesh(entry, *entry.seenMesh, {eye, lighting.sunDirection, true, nullptr});
-            if (shadow) AddMesh(entry, casterMesh, {eye, lighting.sunDirection, false, shadow});
+            if (shadow)
+                AddTriangles(entry, casterMesh, AddPlaces(*entry.draw, casterMesh),
+                             {eye, lighting.sunDirection, false, shadow});
         }
         ExtendBatches(*entry.draw, firstIndex);
     }
@@ -148,14 +169,14 @@ void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
 void MeshBatcher::SortCasters(const Lighting& lighting, const Bounds& ground) {
     shadow_ = ShadowView::Fit(lighting, ground);
     stillness_.Begin(shadow_.worldToMap);
-    castersArea_ = kNoArea;
+    castersAreas_.clear();
     const Frustum sunlit(shadow_.worldToClip);
     for (Entry& entry : entries_) {
         const MeshDraw& draw = *entry.draw;
         entry.castsNow = draw.castShadows && draw.IsOpaque() && sunlit.Touches(draw.worldBounds);
         if (!entry.castsNow) continue;
         entry.stillness = stillness_.Sort(draw);
-        if (entry.stillness == StillCasters::Kind::Moving) Include(castersArea_, MapArea(draw.worldBounds));
+        if (entry.stillness == StillCasters::Kind::Moving) AddArea(castersAreas_, MapArea(draw.worldBounds));
     }
     stillness_.End();
     keptMapStartsOver_ = stillness_.StartsOver();
@@ -194,6 +215,28 @@ Rect MeshBatcher::MapArea(const Bounds& box) const {
 
 void MeshBatcher::AddMesh(const Entry& entry, const Mesh& mesh, const Passes& passes) {
     AddTriangles(entry, mesh, AddVertices(*entry.draw, mesh), passes);
+}
+
+// The shadow version is the coarsest; only where it is no coarser than what the camera sees does one set of vertices
+// serve both.
+const Mesh& MeshBatcher::CasterMesh(const Entry& entry) {
+    const Mesh& shadow = entry.draw->mesh->ForShadow();
+    return shadow.indices.size() < entry.seenMesh->indices.size() ? shadow : *entry.seenMesh;
+}
+
+std::uint32_t MeshBatcher::AddPlaces(const MeshDraw& draw, const Mesh& mesh) {
+    const auto first = static_cast<std::uint32_t>(vertexCount_);
+    vertexCount_ += mesh.vertices.size();
+    if (vertices_.size() < vertexCount_) vertices_.resize(vertexCount_);
+
+    const glm::mat3 axes(draw.localToWorld);
+    const Vec3 origin(draw.localToWorld[3]);
+    Vertex* out = vertices_.data() + first;
+    for (const MeshVertex& vertex : mesh.vertices) {
+        *out = kPlaceOnly;
+        (out++)->position = axes * vertex.position + origin;
+    }
+    return first;
 }
 
 std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw, const Mesh& mesh) {

@@ -40,8 +40,9 @@ public:
     const Batch& KeptCasters() const { return keptCasters_; }
     /// Whether the kept map has to be cleared before it takes in `KeptCasters`, which are then all that it holds.
     bool KeptMapStartsOver() const { return keptMapStartsOver_; }
-    /// Where `Casters` fall in the map, in its u and v.
-    const Rect& CastersArea() const { return castersArea_; }
+    /// Where `Casters` fall in the map, in its u and v: a few rectangles, none overlapping another, so that the map
+    /// need only be wiped where something moved.
+    std::span<const Rect> CastersAreas() const { return castersAreas_; }
     const ShadowView& Shadow() const { return shadow_; }
 
 private:
@@ -67,7 +68,11 @@ private:
     Bounds Ground(const RenderQueue& queue, const Lighting& lighting) const;
     Rect MapArea(const Bounds& box) const;
     void AddMesh(const Entry& entry, const Mesh& mesh, const Passes& passes);
+    /// The coarsest version that may cast the entry's shadow.
+    static const Mesh& CasterMesh(const Entry& entry);
     std::uint32_t AddVertices(const MeshDraw& draw, const Mesh& mesh);
+    /// For a mesh that only casts: the shadow map reads nothing but the place.
+    std::uint32_t AddPlaces(const MeshDraw& draw, const Mesh& mesh);
     void AddTriangles(const Entry& entry, const Mesh& mesh, std::uint32_t firstVertex, const Passes& passes);
     void ExtendBatches(const MeshDraw& draw, std::uint32_t firstIndex);
     /// Puts the indices at the end of `Indices`.
@@ -86,5 +91,5 @@ private:
     ShadowView shadow_;
     StillCasters stillness_;
     bool keptMapStartsOver_ = true;
-    Rect castersArea_;
+    std::vector<Rect> castersAreas_;
 };

@@ -14,9 +14,9 @@ std::size_t ShadowTriangles(const MeshBatcher& batcher) {
     return batcher.Casters().indexCount / 3;
 }
 
-// The camera looks along +z from the origin. Far off, the distant version also casts the shadow, so that its
-// vertices are placed once.
-TEST(MeshBatcher, ANearMeshIsDrawnFineAndCastsItsCoarsestShadowAndAFarOneUsesItsDistantVersion) {
+// The camera looks along +z from the origin. Near or far, the shadow comes from the coarsest version, since every
+// triangle costs as much in the shadow map as in the picture.
+TEST(MeshBatcher, ANearMeshIsDrawnFineAndAFarOneDistantAndBothCastTheCoarsestShadow) {
     const MeshPtr ball = BuildMesh([](MeshBuilder& m) {
         m.Sides(48).Sphere({}, 1);
         // Small lenses, to which the shadow map gives fewer sides than the distant version does.
@@ -49,8 +49,24 @@ TEST(MeshBatcher, ANearMeshIsDrawnFineAndCastsItsCoarsestShadowAndAFarOneUsesIts
     const MeshBatcher far = drawAt(100);
     EXPECT_GT(CameraTriangles(far), 0U);
     EXPECT_LE(CameraTriangles(far), distant);
-    EXPECT_GT(ShadowTriangles(far), between);
-    EXPECT_LE(ShadowTriangles(far), distant);
+    EXPECT_GT(ShadowTriangles(far), 0U);
+    EXPECT_LT(ShadowTriangles(far), between);
+}
+
+// The map is wiped only where something moved: a figure's parts make one area, and figures apart keep theirs.
+TEST(MeshBatcher, CastersThatStandApartAreWipedApart) {
+    const MeshPtr part = BuildMesh([](MeshBuilder& m) { m.Box({}, Vec3(1)); });
+    RenderQueue queue;
+    queue.Reset({}, {540, 960});
+    for (const Vec3& at : {Vec3(-8, 0, 30), Vec3(-8, 0.8F, 30), Vec3(8, 0, 30)}) {
+        queue.Add({.mesh = part.get(), .localToWorld = Compose(at, {1, 0, 0, 0}, Vec3(1)), .castShadows = true});
+    }
+    MeshBatcher batcher;
+    batcher.Build(queue, {});
+
+    const std::span<const Rect> areas = batcher.CastersAreas();
+    ASSERT_EQ(areas.size(), 2U);
+    EXPECT_TRUE(areas[0].Intersection(areas[1]).IsEmpty());
 }
 
 // A heal or a hit only colours a body: it stays as solid and as shaded as it was, so nothing shows through it.

@@ -110,6 +110,31 @@ TEST_F(RendererTest, AShadowFollowsItsCasterWhetherTheMapKeepsItOrDrawsItEachFra
     EXPECT_FALSE(isShaded(east));
 }
 
+// Each figure wipes its own area of the map; none may leave its last shadow where another one passed.
+TEST_F(RendererTest, CastersMovingApartLeaveNoShadowBehind) {
+    MeshRenderer& floor = ShowGround(Material::Lit());
+    floor.isFloor = true;
+    floor.castShadows = false;
+    const Vec3 towardsSun = -Normalized(camera.lighting.sunDirection);
+    const auto cloud = [&] { return &Show([&](MeshBuilder& m) { m.Sphere(towardsSun * 20.0F, 1.5F); }).Object(); };
+    SceneObject* west = cloud();
+    SceneObject* east = cloud();
+    const float sunlit = Seen({0, 0, 8}).r;
+    const auto isShaded = [&](Vec3 point) { return Seen(point).r < sunlit - 0.2F; };
+
+    for (int step = 0; step <= 12; ++step) {
+        const float apart = 0.5F * static_cast<float>(step);
+        west->SetPosition({-apart, 0, 0});
+        east->SetPosition({apart, 0, -apart});
+        renderer.RenderAndWait();
+    }
+    west->SetPosition({-6, 0, 6});
+    east->SetPosition({6, 0, 6});
+    EXPECT_TRUE(isShaded({-6, 0, 6}));
+    EXPECT_TRUE(isShaded({6, 0, 6}));
+    for (const Vec3& left : {Vec3(0, 0, 0), Vec3(-6, 0, 0), Vec3(6, 0, -6)}) EXPECT_FALSE(isShaded(left));
+}
+
 TEST_F(RendererTest, AKeywordDyesOneRendererAndOnlyItsDyedParts) {
     const MaterialPtr uniform = Material::Unlit();
     uniform->dye = kBlue;

@@ -51,14 +51,15 @@ void MeshPass::DrawShadows(const MeshBatcher& meshes) {
         if (meshes.KeptMapStartsOver()) glClear(GL_DEPTH_BUFFER_BIT);
         DrawCasters(meshes.KeptCasters());
     }
-    // What moved in the last frame is wiped out where it was, and drawn where it is.
-    const Rect& area = meshes.CastersArea();
-    const Rect changed = keptMapChanges
-                             ? kWholeMap
-                             : Rect{glm::min(area.min, lastCastersArea_.min), glm::max(area.max, lastCastersArea_.max)};
-    shadowMaps_.Restore(changed);
+    // What moved in the last frame is wiped out where it was, and drawn where it is. Elsewhere the map still is the
+    // kept one.
+    if (keptMapChanges) {
+        shadowMaps_.Restore(std::span(&kWholeMap, 1));
+    } else {
+        shadowMaps_.Restore(lastCastersAreas_);
+    }
     DrawCasters(meshes.Casters());
-    lastCastersArea_ = area;
+    lastCastersAreas_.assign(meshes.CastersAreas().begin(), meshes.CastersAreas().end());
 }
 
 void MeshPass::DrawCasters(const MeshBatcher::Batch& casters) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/gl/GlProgram.h"
@@ -28,7 +29,7 @@ private:
 
     TriangleStream stream_;
     ShadowMaps shadowMaps_;
-    Rect lastCastersArea_;  ///< Where the last frame drew what moves, in the map's u and v.
+    std::vector<Rect> lastCastersAreas_;  ///< Where the last frame drew what moves, in the map's u and v.
     GlProgram shadowProgram_{"shadow"};
     std::array<std::optional<GlProgram>, 4> programs_;  ///< Compiled on first use.
     TextureCache textures_;

@@ -15,13 +15,14 @@ void ShadowMaps::BindKept() const {
     glViewport(0, 0, size_, size_);
 }
 
-void ShadowMaps::Restore(const Rect& mapArea) const {
+void ShadowMaps::Restore(std::span<const Rect> mapAreas) const {
     const auto texels = static_cast<float>(size_);
-    const Vec2i low(glm::floor(glm::clamp(mapArea.min * texels, Vec2(0), Vec2(texels))));
-    const Vec2i high(glm::ceil(glm::clamp(mapArea.max * texels, Vec2(0), Vec2(texels))));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, keptTarget_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, readTarget_);
-    if (low.x < high.x && low.y < high.y) {
+    for (const Rect& area : mapAreas) {
+        const Vec2i low(glm::floor(glm::clamp(area.min * texels, Vec2(0), Vec2(texels))));
+        const Vec2i high(glm::ceil(glm::clamp(area.max * texels, Vec2(0), Vec2(texels))));
+        if (low.x >= high.x || low.y >= high.y) continue;
         glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, readTarget_);

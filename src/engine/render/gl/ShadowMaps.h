@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Geometry.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -13,8 +15,8 @@ public:
 
     /// Directs drawing into the kept map.
     void BindKept() const;
-    /// Brings the area of the kept map into the one the scene reads, and directs drawing there.
-    void Restore(const Rect& mapArea) const;
+    /// Brings these areas of the kept map, in its u and v, into the one the scene reads, and directs drawing there.
+    void Restore(std::span<const Rect> mapAreas) const;
     /// The map that the scene reads.
     GLuint Texture() const { return read_; }
 
