@@ -14,7 +14,6 @@ constexpr float kSmallOnScreen = 0.1F;
 constexpr float kStandingHeight = 10;
 constexpr float kGroundStep = 8;
 constexpr Rect kNoArea{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-constexpr MeshBatcher::Vertex kPlaceOnly{};
 
 /// The part of the camera's pyramid between two heights.
 Bounds SeenBetween(const Viewpoint& view, float maxDepth, float low, float high) {
@@ -110,43 +109,32 @@ bool LooksSmall(const MeshDraw& draw, const Viewpoint& view) {
 
 }  // namespace
 
-void MeshBatcher::Build(const RenderQueue& queue, const Lighting& lighting) {
+void MeshBatcher::BuildShadows(const RenderQueue& queue, const Lighting& lighting) {
     Cull(queue, lighting);
+    casters_.Clear();
+    for (const Entry& entry : entries_) {
+        if (!entry.castsNow) continue;
+        casters_.Add(*entry.draw, CasterMesh(entry), lighting.sunDirection,
+                     entry.stillness != StillCasters::Kind::Moving);
+    }
+    casters_.Finish();
+}
+
+void MeshBatcher::BuildCamera(const RenderQueue& queue) {
     std::ranges::sort(entries_, {}, [](const Entry& entry) {
         const bool isOpaque = entry.draw->IsOpaque();
         const Texture* group = isOpaque ? entry.draw->material->mainTexture.get() : nullptr;
         return std::tuple(!isOpaque, group, entry.order, entry.draw);
     });
-
     vertexCount_ = 0;
     indices_.clear();
-    casterIndices_.clear();
-    keptIndices_.clear();
     batches_.clear();
-    const Vec3 eye = queue.View().position;
     for (const Entry& entry : entries_) {
+        if (!entry.isSeen) continue;
         const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
-        std::vector<std::uint32_t>* shadow = nullptr;
-        if (entry.castsNow) shadow = entry.stillness == StillCasters::Kind::Moving ? &casterIndices_ : &keptIndices_;
-        const Mesh& casterMesh = CasterMesh(entry);
-        if (entry.isSeen && entry.seenMesh == &casterMesh) {
-            AddMesh(entry, casterMesh, {eye, lighting.sunDirection, true, shadow});
-        } else {
-            if (entry.isSeen) AddMesh(entry, *entry.seenMesh, {eye, lighting.sunDirection, true, nullptr});
-            if (shadow)
-                AddTriangles(entry, casterMesh, AddPlaces(*entry.draw, casterMesh),
-                             {eye, lighting.sunDirection, false, shadow});
-        }
+        AddTriangles(*entry.draw, *entry.seenMesh, AddVertices(*entry.draw, *entry.seenMesh), queue.View().position);
         ExtendBatches(*entry.draw, firstIndex);
     }
-    casters_ = Append(casterIndices_);
-    keptCasters_ = Append(keptIndices_);
-}
-
-MeshBatcher::Batch MeshBatcher::Append(const std::vector<std::uint32_t>& indices) {
-    const Batch batch{nullptr, static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size())};
-    indices_.insert(indices_.end(), indices.begin(), indices.end());
-    return batch;
 }
 
 void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
@@ -213,30 +201,9 @@ Rect MeshBatcher::MapArea(const Bounds& box) const {
     return area;
 }
 
-void MeshBatcher::AddMesh(const Entry& entry, const Mesh& mesh, const Passes& passes) {
-    AddTriangles(entry, mesh, AddVertices(*entry.draw, mesh), passes);
-}
-
-// The shadow version is the coarsest; only where it is no coarser than what the camera sees does one set of vertices
-// serve both.
 const Mesh& MeshBatcher::CasterMesh(const Entry& entry) {
     const Mesh& shadow = entry.draw->mesh->ForShadow();
     return shadow.indices.size() < entry.seenMesh->indices.size() ? shadow : *entry.seenMesh;
-}
-
-std::uint32_t MeshBatcher::AddPlaces(const MeshDraw& draw, const Mesh& mesh) {
-    const auto first = static_cast<std::uint32_t>(vertexCount_);
-    vertexCount_ += mesh.vertices.size();
-    if (vertices_.size() < vertexCount_) vertices_.resize(vertexCount_);
-
-    const glm::mat3 axes(draw.localToWorld);
-    const Vec3 origin(draw.localToWorld[3]);
-    Vertex* out = vertices_.data() + first;
-    for (const MeshVertex& vertex : mesh.vertices) {
-        *out = kPlaceOnly;
-        (out++)->position = axes * vertex.position + origin;
-    }
-    return first;
 }
 
 std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw, const Mesh& mesh) {
@@ -263,23 +230,18 @@ std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw, const Mesh& mesh) {
     return first;
 }
 
-// The camera gets the triangles that face it, and the shadow map those that face the sun.
-void MeshBatcher::AddTriangles(const Entry& entry, const Mesh& mesh, std::uint32_t firstVertex, const Passes& passes) {
+void MeshBatcher::AddTriangles(const MeshDraw& draw, const Mesh& mesh, std::uint32_t firstVertex, Vec3 eye) {
     const std::vector<std::uint32_t>& source = mesh.indices;
-    const float handedness = glm::determinant(glm::mat3(entry.draw->localToWorld));
-    const bool mayBeHidden = floors_.ReachesBelow(entry.draw->worldBounds);
+    const float handedness = glm::determinant(glm::mat3(draw.localToWorld));
+    const bool mayBeHidden = floors_.ReachesBelow(draw.worldBounds);
     for (std::size_t i = 0; i < source.size(); i += 3) {
         const std::array corners{firstVertex + source[i], firstVertex + source[i + 1], firstVertex + source[i + 2]};
         const Vec3 a = vertices_[corners[0]].position;
         const Vec3 b = vertices_[corners[1]].position;
         const Vec3 c = vertices_[corners[2]].position;
         const Vec3 front = glm::cross(b - a, c - a) * handedness;
-        if (passes.toCamera && glm::dot(front, passes.eye - a) > 0 &&
-            !(mayBeHidden && floors_.Hides(std::array{a, b, c}))) {
-            for (const std::uint32_t corner : corners) indices_.push_back(corner);
-        }
-        if (passes.toShadow && glm::dot(front, passes.sunDirection) < 0) {
-            for (const std::uint32_t corner : corners) passes.toShadow->push_back(corner);
+        if (glm::dot(front, eye - a) > 0 && !(mayBeHidden && floors_.Hides(std::array{a, b, c}))) {
+            indices_.insert(indices_.end(), corners.begin(), corners.end());
         }
     }
 }

@@ -7,11 +7,11 @@
 namespace {
 
 std::size_t CameraTriangles(const MeshBatcher& batcher) {
-    return batcher.Casters().firstIndex / 3;
+    return batcher.Indices().size() / 3;
 }
 
 std::size_t ShadowTriangles(const MeshBatcher& batcher) {
-    return batcher.Casters().indexCount / 3;
+    return batcher.Casters().Moving().indexCount / 3;
 }
 
 // The camera looks along +z from the origin. Near or far, the shadow comes from the coarsest version, since every

@@ -27,14 +27,17 @@ GpuDevice::GpuDevice() {
 
 void GpuDevice::DrawScene(const Backdrop& backdrop, const RenderQueue& queue, const Lighting& lighting) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    batcher_.Build(queue, lighting);
-    if (batcher_.Batches().empty() && queue.Effects().Indices().empty()) return ClearPicture(backdrop);
+    batcher_.BuildShadows(queue, lighting);
+    if (!batcher_.SeesAnything() && queue.Effects().Indices().empty()) return ClearPicture(backdrop);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (!meshes_) meshes_.emplace();
     if (!edges_) edges_.emplace();
     meshes_->DrawShadows(batcher_);
+    // Sent off at once, the shadow map is drawn while the CPU lays out what the camera sees.
+    glFlush();
+    batcher_.BuildCamera(queue);
     scene_.Bind(backdrop.size.x, backdrop.size.y);
     glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -35,21 +35,23 @@ MeshPass::MeshPass()
     : stream_(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                {4, GL_BYTE, offsetof(Vertex, normalAndLit)},
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                               {2, GL_FLOAT, offsetof(Vertex, uv)}}) {}
+                               {2, GL_FLOAT, offsetof(Vertex, uv)}}),
+      casterStream_(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
 void MeshPass::DrawShadows(const MeshBatcher& meshes) {
-    stream_.Upload(std::as_bytes(meshes.Vertices()), meshes.Indices());
+    const CasterBatch& casters = meshes.Casters();
+    casterStream_.Upload(std::as_bytes(casters.Places()), casters.Indices());
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     shadowProgram_.Use();
     shadowProgram_.Set("worldToClip", meshes.Shadow().worldToClip);
     shadowMaps_.Resize(meshes.Shadow().mapSize);
 
-    const bool keptMapChanges = meshes.KeptMapStartsOver() || meshes.KeptCasters().indexCount > 0;
+    const bool keptMapChanges = meshes.KeptMapStartsOver() || casters.Kept().indexCount > 0;
     if (keptMapChanges) {
         shadowMaps_.BindKept();
         if (meshes.KeptMapStartsOver()) glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(meshes.KeptCasters());
+        DrawCasters(casters.Kept());
     }
     // What moved in the last frame is wiped out where it was, and drawn where it is. Elsewhere the map still is the
     // kept one.
@@ -58,19 +60,20 @@ void MeshPass::DrawShadows(const MeshBatcher& meshes) {
     } else {
         shadowMaps_.Restore(lastCastersAreas_);
     }
-    DrawCasters(meshes.Casters());
+    DrawCasters(casters.Moving());
     lastCastersAreas_.assign(meshes.CastersAreas().begin(), meshes.CastersAreas().end());
 }
 
-void MeshPass::DrawCasters(const MeshBatcher::Batch& casters) {
+void MeshPass::DrawCasters(const CasterBatch::Range& casters) {
     const int size = shadowMaps_.Size();
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, size - 2, size - 2);
-    stream_.Draw(casters.firstIndex, casters.indexCount);
+    casterStream_.Draw(casters.firstIndex, casters.indexCount);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPass::DrawLit(const MeshBatcher& meshes, const Viewpoint& view, const Lighting& lighting) {
+    stream_.Upload(std::as_bytes(meshes.Vertices()), meshes.Indices());
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMaps_.Texture());
     glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);

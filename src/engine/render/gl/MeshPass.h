@@ -16,18 +16,19 @@ class MeshPass {
 public:
     MeshPass();
 
-    /// Takes in the frame's meshes, and leaves the shadow map bound as the target.
+    /// Draws what the shadow map takes of the frame's meshes, and leaves the map bound as the target.
     void DrawShadows(const MeshBatcher& meshes);
     void DrawLit(const MeshBatcher& meshes, const Viewpoint& view, const Lighting& lighting);
-    int TakeDrawCalls() { return stream_.TakeDrawCalls(); }
+    int TakeDrawCalls() { return stream_.TakeDrawCalls() + casterStream_.TakeDrawCalls(); }
 
 private:
     /// Within the outermost texels, which stay clear, so that what lies beyond the map is in the sun.
-    void DrawCasters(const MeshBatcher::Batch& casters);
+    void DrawCasters(const CasterBatch::Range& casters);
     const GlProgram& ProgramFor(const Material& material);
     void ApplyMaterial(const GlProgram& program, const MeshDraw& draw);
 
     TriangleStream stream_;
+    TriangleStream casterStream_;
     ShadowMaps shadowMaps_;
     std::vector<Rect> lastCastersAreas_;  ///< Where the last frame drew what moves, in the map's u and v.
     GlProgram shadowProgram_{"shadow"};
