@@ -4,7 +4,7 @@
 #include "engine/render/gl/GlProgram.h"
 
 /// Smooths the edges of a finished picture as it copies it into the bound target. A software renderer pays for
-/// four samples a pixel in every pass over the scene; this pass costs a few look-ups, and those only at edges.
+/// four samples a pixel in every pass over the scene; this pass costs seven plain look-ups a pixel, once.
 class EdgeSmoothing {
 public:
     /// Reads `picture` and writes it with its bottom left corner at `origin` of the target, wherever the scissor lets
