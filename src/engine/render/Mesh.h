@@ -31,12 +31,23 @@ struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
+    /// The meshes that span at most so many pixels on screen are drawn from `distant`, and from `tiny`.
+    static constexpr float kDistantPixels = 96;
+    static constexpr float kTinyPixels = 64;
+
     /// The same design with fewer sides to its round parts, for when it looks small: then it also casts the shadow.
-    /// Null when it would be no coarser; so is `shadow`.
+    /// Null when it would be no coarser; so are `tiny` and `shadow`.
     MeshPtr distant;
+    /// Coarser again, for when it spans only a few tens of pixels.
+    MeshPtr tiny;
     /// Coarser still, for the shadow of the mesh drawn fine; the shadow map blurs every outline.
     MeshPtr shadow;
 
     const Mesh& ForDistance() const { return distant ? *distant : *this; }
     const Mesh& ForShadow() const { return shadow ? *shadow : *this; }
+    /// The version to draw where the diagonal of the bounds spans so many pixels.
+    const Mesh& ForPixels(float span) const {
+        if (span <= kTinyPixels && tiny) return *tiny;
+        return span <= kDistantPixels ? ForDistance() : *this;
+    }
 };

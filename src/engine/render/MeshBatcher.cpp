@@ -8,8 +8,6 @@ namespace {
 constexpr float kSignedByte = 127;
 constexpr float kWashHaze = 0.25F;  // Lifts dark paint, which would otherwise go black in a dim wash.
 const Vec3 kLuminance(0.3F, 0.59F, 0.11F);
-/// A mesh whose bounds span less than this share of the picture's height is drawn from its distant version.
-constexpr float kSmallOnScreen = 0.1F;
 /// How far above the floors a surface may be and still take a shadow: the top of a tall wall, in world units.
 constexpr float kStandingHeight = 10;
 constexpr float kGroundStep = 8;
@@ -101,10 +99,12 @@ float DrawOrder(const MeshDraw& draw, const Viewpoint& view) {
     return draw.IsOpaque() ? farEnd : -farEnd;
 }
 
-bool LooksSmall(const MeshDraw& draw, const Viewpoint& view) {
+/// How many pixels the diagonal of a mesh's bounds spans on a picture so many pixels high; infinite when it is so
+/// near that it reaches the camera.
+float PixelSpan(const MeshDraw& draw, const Viewpoint& view, float pictureHeight) {
     const float depth = glm::dot(draw.worldBounds.Center() - view.position, view.forward);
-    const float span = glm::length(draw.worldBounds.Size());
-    return depth > view.nearPlane && span < kSmallOnScreen * 2 * view.slope.y * depth;
+    if (depth <= view.nearPlane) return std::numeric_limits<float>::infinity();
+    return glm::length(draw.worldBounds.Size()) / (2 * view.slope.y * depth) * pictureHeight;
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
     bool isAnySeen = false;
     for (const MeshDraw& draw : queue.Meshes()) {
         const bool isSeen = seen.Touches(draw.worldBounds) && !floors_.Hides(draw.worldBounds);
-        const Mesh* seenMesh = LooksSmall(draw, queue.View()) ? &draw.mesh->ForDistance() : draw.mesh;
+        const Mesh* seenMesh = &draw.mesh->ForPixels(PixelSpan(draw, queue.View(), queue.Effects().ScreenSize().y));
         entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View()), seenMesh, StillCasters::Kind::Moving});
         isAnySeen = isAnySeen || isSeen;
     }

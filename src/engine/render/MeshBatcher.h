@@ -65,7 +65,7 @@ private:
         bool isSeen;
         bool castsNow;  ///< Whether it goes into a shadow map in this frame.
         float order;
-        const Mesh* seenMesh;  ///< The distant version when the mesh looks small.
+        const Mesh* seenMesh;  ///< A coarse version when the mesh looks small.
         StillCasters::Kind stillness;
     };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -27,6 +28,9 @@ constexpr int kDistantCrispFewestSides = 8;
 constexpr float kCoarseTinyRadius = 0.3F;
 /// A box in the shadow map has square edges unless their bevel is wider than this.
 constexpr float kCoarseSmallestBevel = 0.15F;
+/// In pixels: how far a tiny mesh's round outline may stray from the fine one, and the narrowest bevel that it keeps.
+constexpr float kTinyStray = 1.5F;
+constexpr float kTinySmallestBevel = 1;
 
 /// Appends the points of an arc about `centre`; 0 degrees points outward and 90 up.
 void AddArc(std::vector<Vec2>& profile, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
@@ -126,8 +130,15 @@ MeshBuilder& MeshBuilder::Faceted(bool faceted) {
     return *this;
 }
 
+MeshBuilder::MeshBuilder(Detail detail, float span)
+    : detail_(detail),
+      pixelsPerUnit_(detail == Detail::Tiny && span > 0 ? Mesh::kTinyPixels / span
+                                                        : std::numeric_limits<float>::infinity()) {}
+
 MeshBuilder& MeshBuilder::Box(const Placement& at, Vec3 size, float bevel) {
-    const bool isBevelled = bevel > 0 && (detail_ != Detail::Shadow || bevel * ScaleOf(at) > kCoarseSmallestBevel);
+    const float scaled = bevel * ScaleOf(at);
+    const bool isBevelled = bevel > 0 && (detail_ != Detail::Shadow || scaled > kCoarseSmallestBevel) &&
+                            scaled * pixelsPerUnit_ >= kTinySmallestBevel;
     return isBevelled ? Add(at, Shapes::BevelledBox(size, bevel)) : Taper(at, size, {size.x, size.z});
 }
 
@@ -184,8 +195,7 @@ MeshBuilder& MeshBuilder::Capsule(const Placement& at, float radius, float heigh
 
 MeshBuilder& MeshBuilder::Torus(const Placement& at, float radius, float tubeRadius) {
     std::vector<Vec2> profile;
-    AddArc(profile, {radius, 0}, tubeRadius, -180, 180,
-           StepsFor(at, 2 * glm::pi<float>() * tubeRadius, kTubeSides, FewestSides()));
+    AddArc(profile, {radius, 0}, tubeRadius, -180, 180, StepsFor(at, tubeRadius, 360, kTubeSides, FewestSides()));
     return Spin(at, profile, kNoCrease, SidesFor(at, radius + tubeRadius, brush_.sides));
 }
 
@@ -250,13 +260,18 @@ MeshBuilder& MeshBuilder::Repeat(int count, Vec3 step, const Part& part) {
     return *this;
 }
 
-MeshPtr MeshBuilder::Build(MeshPtr distant, MeshPtr shadow) {
+float MeshBuilder::Span() const {
+    return glm::length(BoundsOf(mesh_.vertices).Size());
+}
+
+MeshPtr MeshBuilder::Build(Coarse coarse) {
     mesh_.bounds = BoundsOf(mesh_.vertices);
-    const auto isCoarser = [&](const MeshPtr& coarse) {
-        return coarse && coarse->indices.size() < mesh_.indices.size();
+    const auto isCoarser = [](const MeshPtr& version, const Mesh& than) {
+        return version && version->indices.size() < than.indices.size();
     };
-    if (isCoarser(distant)) mesh_.distant = std::move(distant);
-    if (isCoarser(shadow)) mesh_.shadow = std::move(shadow);
+    if (isCoarser(coarse.distant, mesh_)) mesh_.distant = std::move(coarse.distant);
+    if (isCoarser(coarse.tiny, mesh_.ForDistance())) mesh_.tiny = std::move(coarse.tiny);
+    if (isCoarser(coarse.shadow, mesh_)) mesh_.shadow = std::move(coarse.shadow);
     mesh_.vertices.shrink_to_fit();
     mesh_.indices.shrink_to_fit();
     brush_ = {};
@@ -273,34 +288,42 @@ float MeshBuilder::ScaleOf(const Placement& at) const {
     return std::max({glm::length(Vec3(toSpace[0])), glm::length(Vec3(toSpace[1])), glm::length(Vec3(toSpace[2]))});
 }
 
-int MeshBuilder::StepsFor(const Placement& at, float length, int fineSteps, int fewest) const {
+int MeshBuilder::StepsFor(const Placement& at, float radius, float degrees, int fineSteps, int fewest) const {
     if (detail_ == Detail::Fine) return fineSteps;
-    const int needed = std::max(fewest, CeilToInt(length * ScaleOf(at) / kCoarseSideLength));
+    const float scaled = radius * ScaleOf(at);
+    const int needed = std::max(fewest, CeilToInt(Radians(degrees) * scaled / kCoarseSideLength));
     const int most = std::max(fewest, RoundToInt(static_cast<float>(fineSteps) * kCoarseShare));
-    return std::min({fineSteps, needed, most});
+    const int coarse = std::min({fineSteps, needed, most});
+    if (detail_ != Detail::Tiny) return coarse;
+    return std::min(coarse, std::max(kCoarseFewestSides, StepsWithinAPixel(scaled * pixelsPerUnit_, degrees)));
+}
+
+// A chord across `angle` radians strays radius * (1 - cos(angle / 2)) from its arc.
+int MeshBuilder::StepsWithinAPixel(float radiusInPixels, float degrees) {
+    if (radiusInPixels <= kTinyStray) return 1;
+    const float widest = 2 * std::acos(1 - kTinyStray / radiusInPixels);
+    return CeilToInt(Radians(degrees) / widest);
 }
 
 int MeshBuilder::QuarterStepsFor(const Placement& at, float radius, int sides) const {
-    const bool isTiny = detail_ == Detail::Shadow && radius * ScaleOf(at) < kCoarseTinyRadius;
-    return isTiny ? 1 : QuarterSteps(sides);
+    const float scaled = radius * ScaleOf(at);
+    if (detail_ == Detail::Tiny) return std::min(QuarterSteps(sides), StepsWithinAPixel(scaled * pixelsPerUnit_, 90));
+    const bool isTinyShadow = detail_ == Detail::Shadow && scaled < kCoarseTinyRadius;
+    return isTinyShadow ? 1 : QuarterSteps(sides);
 }
 
 // A flat end or a crease shows its outline sharply, so far from the camera such shapes keep more sides.
 int MeshBuilder::CrispSidesFor(const Placement& at, float radius) const {
-    const int fewest = detail_ == Detail::Distant ? kDistantCrispFewestSides : kCoarseFewestSides;
-    return StepsFor(at, Girth(radius), brush_.sides, fewest);
+    const int fewest = detail_ == Detail::Shadow ? kCoarseFewestSides : kDistantCrispFewestSides;
+    return StepsFor(at, radius, brush_.sweep, brush_.sides, fewest);
 }
 
 int MeshBuilder::SidesFor(const Placement& at, float radius, int sides) const {
-    return StepsFor(at, Girth(radius), sides, FewestSides());
+    return StepsFor(at, radius, brush_.sweep, sides, FewestSides());
 }
 
 int MeshBuilder::FewestSides() const {
-    return detail_ == Detail::Distant ? kDistantFewestSides : kCoarseFewestSides;
-}
-
-float MeshBuilder::Girth(float radius) const {
-    return 2 * glm::pi<float>() * radius * brush_.sweep / 360;
+    return detail_ == Detail::Shadow ? kCoarseFewestSides : kDistantFewestSides;
 }
 
 MeshBuilder& MeshBuilder::Add(const Placement& at, Mesh shape) {
@@ -318,12 +341,15 @@ MeshBuilder& MeshBuilder::Add(const Placement& at, Mesh shape) {
 }
 
 MeshPtr BuildMesh(const MeshRecipe& recipe) {
-    const auto build = [&](MeshBuilder::Detail detail, MeshPtr distant = nullptr, MeshPtr shadow = nullptr) {
-        MeshBuilder builder(detail);
+    MeshBuilder fine;
+    recipe(fine);
+    const auto coarse = [&](MeshBuilder::Detail detail) {
+        MeshBuilder builder(detail, fine.Span());
         recipe(builder);
-        return builder.Build(std::move(distant), std::move(shadow));
+        return builder.Build();
     };
-    return build(MeshBuilder::Detail::Fine, build(MeshBuilder::Detail::Distant), build(MeshBuilder::Detail::Shadow));
+    using enum MeshBuilder::Detail;
+    return fine.Build({.distant = coarse(Distant), .tiny = coarse(Tiny), .shadow = coarse(Shadow)});
 }
 
 MeshPtr CachedMesh(std::string_view name, const MeshRecipe& recipe) {

@@ -40,7 +40,7 @@ inline Placement At(float x, float y, float z) {
 ///
 /// Every shape is centred on its placement, and round ones stand upright. Triangles are what a frame
 /// costs: a box has 12, a bevelled one 44, a cylinder 4 a side, a sphere about sides x sides. `CachedMesh`
-/// also builds coarser versions for the shadow map and for when the mesh looks small, so the sides given
+/// also builds coarser versions for the shadow map and for when the mesh looks small or tiny, so the sides given
 /// are what it shows close up.
 class MeshBuilder {
 public:
@@ -49,9 +49,13 @@ public:
 
     /// Coarse builders give round shapes only as many sides as their size needs where they look small: far
     /// from the camera, where a round shape keeps at least 6 sides and one with flat ends 8, or in the shadow map.
-    enum class Detail { Fine, Distant, Shadow };
+    /// Tiny goes by pixels, as it is drawn only where the whole mesh spans at most `Mesh::kTinyPixels`: a round shape's
+    /// sides and rows stray at most a pixel and a half from its true outline, and bevels narrower than a pixel go.
+    enum class Detail { Fine, Distant, Tiny, Shadow };
 
-    explicit MeshBuilder(Detail detail = Detail::Fine) : detail_(detail) {}
+    /// `span` is the length of the diagonal of the fine mesh's bounds, which tells a tiny builder how many pixels a
+    /// unit covers at most.
+    explicit MeshBuilder(Detail detail = Detail::Fine, float span = 0);
 
     // The brush, for the shapes that follow.
     MeshBuilder& Paint(Color color);
@@ -112,8 +116,17 @@ public:
     /// Builds a part `count` times, each `step` further on.
     MeshBuilder& Repeat(int count, Vec3 step, const Part& part);
 
-    /// Hands over what was built, and starts afresh. Coarse versions with no fewer triangles are left out.
-    MeshPtr Build(MeshPtr distant = nullptr, MeshPtr shadow = nullptr);
+    /// The length of the diagonal of the bounds of what has been built so far.
+    float Span() const;
+
+    /// The coarse versions of a mesh; any that has no fewer triangles than the version above it is left out.
+    struct Coarse {
+        MeshPtr distant;
+        MeshPtr tiny;
+        MeshPtr shadow;
+    };
+    /// Hands over what was built, and starts afresh.
+    MeshPtr Build(Coarse coarse = {});
 
 private:
     struct Brush {
@@ -130,18 +143,19 @@ private:
     MeshBuilder& Spin(const Placement& at, std::span<const Vec2> profile, float creaseDegrees, int sides);
     /// The largest factor by which `at` and the current space stretch a shape.
     float ScaleOf(const Placement& at) const;
-    /// How many steps a curve of this length gets, under `at` and the current space: `fineSteps` when fine.
-    int StepsFor(const Placement& at, float length, int fineSteps, int fewest) const;
+    /// How many steps an arc of this radius gets, under `at` and the current space: `fineSteps` when fine.
+    int StepsFor(const Placement& at, float radius, float degrees, int fineSteps, int fewest) const;
+    /// The fewest steps that keep the chords of an arc of this radius, in pixels, within `kTinyStray` of it.
+    static int StepsWithinAPixel(float radiusInPixels, float degrees);
     int SidesFor(const Placement& at, float radius, int sides) const;
     int FewestSides() const;
-    /// The length round a circle of this radius, or of the part of it that the brush sweeps.
-    float Girth(float radius) const;
     /// For a shape with flat ends or creases, whose outline shows more than a ball's.
     int CrispSidesFor(const Placement& at, float radius) const;
     /// For a quarter circle of a sphere, a capsule or a dome with so many sides.
     int QuarterStepsFor(const Placement& at, float radius, int sides) const;
 
     Detail detail_;
+    float pixelsPerUnit_;  ///< The most that one unit covers where this detail is drawn; infinite but when tiny.
     Brush brush_;
     Mesh mesh_;
 };

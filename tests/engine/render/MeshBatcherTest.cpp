@@ -69,6 +69,36 @@ TEST(MeshBatcher, CastersThatStandApartAreWipedApart) {
     EXPECT_TRUE(areas[0].Intersection(areas[1]).IsEmpty());
 }
 
+// The bounds of this ball are some 3.2 units across; the camera sees 2 units of height at a depth of 1.
+TEST(MeshBatcher, AMeshIsDrawnFromTheVersionThatItsSizeInPixelsCallsFor) {
+    const MeshPtr ball = BuildMesh([](MeshBuilder& m) {
+        m.Sides(48).Sphere({}, 1);
+        m.Around(20, [&] { m.Sides(12).Cylinder({0.8F, 0.8F, 0}, 0.1F, 0.4F); });
+    });
+    ASSERT_TRUE(ball->distant && ball->tiny);
+    const struct {
+        float pictureHeight;
+        float distance;
+        const Mesh* version;
+    } cases[] = {
+        {960, 5, ball.get()},             // 300 pixels
+        {960, 20, ball->distant.get()},   // 77
+        {960, 60, ball->tiny.get()},      // 26
+        {1920, 20, ball.get()},           // 154
+        {1920, 40, ball->distant.get()},  // 77
+        {1920, 120, ball->tiny.get()},    // 26
+    };
+    for (const auto& shot : cases) {
+        RenderQueue queue;
+        queue.Reset({}, {shot.pictureHeight * 9 / 16, shot.pictureHeight});
+        queue.Add({.mesh = ball.get(), .localToWorld = Compose({0, 0, shot.distance}, {1, 0, 0, 0}, Vec3(1))});
+        MeshBatcher batcher;
+        batcher.Build(queue, {});
+        EXPECT_EQ(batcher.Vertices().size(), shot.version->vertices.size())
+            << shot.distance << " away on a picture " << shot.pictureHeight << " high";
+    }
+}
+
 // A heal or a hit only colours a body: it stays as solid and as shaded as it was, so nothing shows through it.
 TEST(MeshBatcher, AFlashMovesABodysColourTowardsItsOwnAndKeepsItOpaqueAndLit) {
     const MeshPtr box = BuildMesh([](MeshBuilder& m) { m.Paint({1, 0, 0}).Box({}, Vec3(1)); });

@@ -137,6 +137,59 @@ TEST(MeshBuilder, TheCoarseVersionsHaveFewerSidesWhereThatKeepsTheShape) {
     }
 }
 
+/// How far the faces of a ball of this radius about the origin come inside it, at most: how far its outline strays
+/// where such a face is seen edge on.
+float InsetFrom(const Mesh& mesh, float radius) {
+    float nearest = radius;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+        const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+        const bool isOnBall = std::max({Length(a), Length(b), Length(c)}) < radius * 1.01F;
+        if (isOnBall) nearest = std::min(nearest, Dot(a, glm::normalize(Cross(b - a, c - a))));
+    }
+    return radius - nearest;
+}
+
+// A mesh is drawn tiny only while its diagonal spans at most `Mesh::kTinyPixels`, which fixes the most pixels that a
+// unit covers; a wide mesh leaves a ball of the same size fewer pixels, and so fewer sides. Each chord strays at most a
+// pixel and a half from its arc, round the ball and from pole to pole, so a face comes at most twice that inside.
+TEST(MeshBuilder, ATinyBallStaysWithinAFewPixelsOfItsOutline) {
+    const struct {
+        const char* name;
+        float span;  ///< Of the whole mesh, which a wide slab sets.
+        std::size_t mostTriangles;
+    } cases[] = {
+        {"ball alone", 2 * std::sqrt(3.0F), 200},
+        {"ball beside a long slab", 40, 8},
+    };
+    for (const auto& shot : cases) {
+        const MeshPtr mesh = BuildMesh([&](MeshBuilder& m) {
+            m.Sides(32).Sphere({}, 1);
+            if (shot.span > 10) m.Box({0, -1, 0}, {shot.span, 0.01F, 0.01F});
+        });
+        ASSERT_TRUE(mesh->tiny) << shot.name;
+        const float pixelsPerUnit = Mesh::kTinyPixels / glm::length(mesh->bounds.Size());
+        const Mesh& tiny = *mesh->tiny;
+        EXPECT_LE(InsetFrom(tiny, 1) * pixelsPerUnit, 3) << shot.name;
+        EXPECT_LT(tiny.indices.size(), mesh->ForDistance().indices.size()) << shot.name;
+        EXPECT_LE(tiny.indices.size() / 3, shot.mostTriangles + (shot.span > 10 ? 12 : 0)) << shot.name;
+        EXPECT_GE(Volume(tiny), Volume(*mesh) * 0.3F) << shot.name;
+    }
+}
+
+TEST(MeshBuilder, ATinyBoxKeepsOnlyTheBevelsAPixelWide) {
+    const auto bevelsKept = [](float slab) {
+        const MeshPtr mesh = BuildMesh([&](MeshBuilder& m) {
+            m.Box({}, {1, 1, 1}, 0.05F);
+            m.Box({0, -1, 0}, {slab, 0.01F, 0.01F});
+        });
+        return mesh->ForPixels(Mesh::kTinyPixels).indices.size() / 3 > 2 * 12;
+    };
+    EXPECT_TRUE(bevelsKept(1)) << "some 1.8 pixels wide";
+    EXPECT_FALSE(bevelsKept(10)) << "some 0.3 pixels wide";
+}
+
 TEST(MeshBuilder, ACachedMeshIsBuiltOnce) {
     const MeshPtr first = CachedMesh("Test/Once", [](MeshBuilder& m) { m.Sphere({}, 1); });
     EXPECT_EQ(CachedMesh("Test/Once", [](MeshBuilder&) { ADD_FAILURE(); }), first);
