@@ -35,12 +35,12 @@ struct Mesh {
     static constexpr float kDistantPixels = 96;
     static constexpr float kTinyPixels = 64;
 
-    /// The same design with fewer sides to its round parts, for when it looks small: then it also casts the shadow.
+    /// The same design with fewer sides to its round parts, for when it looks small.
     /// Null when it would be no coarser; so are `tiny` and `shadow`.
     MeshPtr distant;
     /// Coarser again, for when it spans only a few tens of pixels.
     MeshPtr tiny;
-    /// Coarser still, for the shadow of the mesh drawn fine; the shadow map blurs every outline.
+    /// Coarser still, for the shadow, whichever version is seen: the shadow map blurs every outline.
     MeshPtr shadow;
 
     const Mesh& ForDistance() const { return distant ? *distant : *this; }

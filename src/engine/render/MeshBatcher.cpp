@@ -144,7 +144,7 @@ void MeshBatcher::Cull(const RenderQueue& queue, const Lighting& lighting) {
     bool isAnySeen = false;
     for (const MeshDraw& draw : queue.Meshes()) {
         const bool isSeen = seen.Touches(draw.worldBounds) && !floors_.Hides(draw.worldBounds);
-        const Mesh* seenMesh = &draw.mesh->ForPixels(PixelSpan(draw, queue.View(), queue.Effects().ScreenSize().y));
+        const Mesh* seenMesh = &draw.mesh->ForPixels(PixelSpan(draw, queue.View(), queue.ScreenSize().y));
         entries_.push_back({&draw, isSeen, false, DrawOrder(draw, queue.View()), seenMesh, StillCasters::Kind::Moving});
         isAnySeen = isAnySeen || isSeen;
     }

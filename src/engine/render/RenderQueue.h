@@ -42,6 +42,8 @@ class RenderQueue {
 public:
     void Reset(const Viewpoint& view, Vec2 screenSize);
     const Viewpoint& View() const { return view_; }
+    /// Of the picture, in pixels.
+    Vec2 ScreenSize() const { return effects_.ScreenSize(); }
 
     void Add(const MeshDraw& draw);
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld, Color tint = kWhite);
