@@ -5,7 +5,7 @@
 #include "engine/render/Mesh.h"
 
 void CasterBatch::Clear() {
-    placeCount_ = 0;
+    places_.Clear();
     indices_.clear();
     keptIndices_.clear();
 }
@@ -30,13 +30,10 @@ void CasterBatch::Finish() {
 }
 
 std::uint32_t CasterBatch::AddPlaces(const MeshDraw& draw, const Mesh& mesh) {
-    const auto first = static_cast<std::uint32_t>(placeCount_);
-    placeCount_ += mesh.vertices.size();
-    if (places_.size() < placeCount_) places_.resize(placeCount_);
-
+    const auto first = static_cast<std::uint32_t>(places_.Size());
+    Vec3* out = places_.Append(mesh.vertices.size()).data();
     const glm::mat3 axes(draw.localToWorld);
     const Vec3 origin(draw.localToWorld[3]);
-    Vec3* out = places_.data() + first;
     for (const MeshVertex& vertex : mesh.vertices) *out++ = axes * vertex.position + origin;
     return first;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/FrameArray.h"
 #include "engine/render/RenderQueue.h"
 
 /// The triangles that a frame draws into the shadow map: those of each caster that face the sun, with nothing of
@@ -22,7 +23,7 @@ public:
     /// Puts the kept ones after those that move. Called once all are added.
     void Finish();
 
-    std::span<const Vec3> Places() const { return {places_.data(), placeCount_}; }
+    std::span<const Vec3> Places() const { return places_.View(); }
     /// What moves, then what the kept map takes in.
     std::span<const std::uint32_t> Indices() const { return indices_; }
     const Range& Moving() const { return moving_; }
@@ -31,8 +32,7 @@ public:
 private:
     std::uint32_t AddPlaces(const MeshDraw& draw, const Mesh& mesh);
 
-    std::vector<Vec3> places_;  ///< Only ever grows; the first `placeCount_` are this frame's.
-    std::size_t placeCount_ = 0;
+    FrameArray<Vec3> places_;
     std::vector<std::uint32_t> indices_;
     std::vector<std::uint32_t> keptIndices_;
     Range moving_;

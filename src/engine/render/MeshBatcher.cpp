@@ -126,7 +126,7 @@ void MeshBatcher::BuildCamera(const RenderQueue& queue) {
         const Texture* group = isOpaque ? entry.draw->material->mainTexture.get() : nullptr;
         return std::tuple(!isOpaque, group, entry.order, entry.draw);
     });
-    vertexCount_ = 0;
+    vertices_.Clear();
     indices_.clear();
     batches_.clear();
     for (const Entry& entry : entries_) {
@@ -207,16 +207,14 @@ const Mesh& MeshBatcher::CasterMesh(const Entry& entry) {
 }
 
 std::uint32_t MeshBatcher::AddVertices(const MeshDraw& draw, const Mesh& mesh) {
-    const auto first = static_cast<std::uint32_t>(vertexCount_);
-    vertexCount_ += mesh.vertices.size();
-    if (vertices_.size() < vertexCount_) vertices_.resize(vertexCount_);
+    const auto first = static_cast<std::uint32_t>(vertices_.Size());
+    Vertex* out = vertices_.Append(mesh.vertices.size()).data();
 
     const glm::mat3 axes(draw.localToWorld);
     const Vec3 origin(draw.localToWorld[3]);
     const glm::mat3 normalMatrix = NormalMatrix(axes);
     const MeshVertex* painted = nullptr;  // Neighbours mostly share their paint.
     Paintwork paintwork{};
-    Vertex* out = vertices_.data() + first;
     for (const MeshVertex& vertex : mesh.vertices) {
         if (!painted || painted->color != vertex.color || painted->finish != vertex.finish) {
             paintwork = Paintwork::Of(vertex, draw);

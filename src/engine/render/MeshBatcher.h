@@ -7,6 +7,7 @@
 
 #include "engine/render/CasterBatch.h"
 #include "engine/render/FloorCover.h"
+#include "engine/render/FrameArray.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/ShadowView.h"
 #include "engine/render/StillCasters.h"
@@ -46,7 +47,7 @@ public:
     bool SeesAnything() const { return !entries_.empty(); }
 
     // The camera's.
-    std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const Vertex> Vertices() const { return vertices_.View(); }
     std::span<const std::uint32_t> Indices() const { return indices_; }
     std::span<const Batch> Batches() const { return batches_; }
 
@@ -82,8 +83,7 @@ private:
 
     FloorCover floors_;
     std::vector<Entry> entries_;
-    std::vector<Vertex> vertices_;  ///< Only ever grows; the first `vertexCount_` are this frame's.
-    std::size_t vertexCount_ = 0;
+    FrameArray<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     CasterBatch casters_;
