@@ -10,7 +10,8 @@ constexpr float kWashHaze = 0.25F;  // Lifts dark paint, which would otherwise g
 const Vec3 kLuminance(0.3F, 0.59F, 0.11F);
 /// How far above the floors a surface may be and still take a shadow: the top of a tall wall, in world units.
 constexpr float kStandingHeight = 10;
-constexpr float kGroundStep = 8;
+/// World units: the shadow map's area grows and shrinks in whole steps of this.
+constexpr float kAreaStep = 8;
 constexpr Rect kNoArea{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
 /// The part of the camera's pyramid between two heights.
@@ -186,7 +187,7 @@ Bounds MeshBatcher::Ground(const RenderQueue& queue, const Lighting& lighting) c
         scene.Include(draw.worldBounds.max);
     }
     // In whole steps, so that a figure near the scene's edge does not move the map with every stride.
-    scene = {glm::floor(scene.min / kGroundStep) * kGroundStep, glm::ceil(scene.max / kGroundStep) * kGroundStep};
+    scene = {glm::floor(scene.min / kAreaStep) * kAreaStep, glm::ceil(scene.max / kAreaStep) * kAreaStep};
     const Bounds seen = SeenBetween(queue.View(), std::min(queue.View().farPlane, lighting.shadowDistance), scene.min.y,
                                     scene.min.y + kStandingHeight);
     return {glm::max(seen.min, scene.min), glm::max(glm::max(seen.min, scene.min), glm::min(seen.max, scene.max))};

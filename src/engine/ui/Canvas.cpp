@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -32,8 +34,9 @@ void Canvas::FitToScreen() {
 
 namespace {
 
-/// Lifts a canvas by fractions of a second, so that one that gives way slides rather than jumps.
-constexpr float kLiftRate = 12;
+/// How fast a canvas that gives way slides to its new lift rather than jumps, per second: each second leaves e^-13.4
+/// of the way to go, at any frame rate. At 60 frames a second, a frame goes a fifth of the way.
+constexpr float kLiftRate = 13.4F;
 
 }  // namespace
 
@@ -57,7 +60,7 @@ std::optional<CanvasPlacement> Canvas::WorldPlacement(const Camera& camera) cons
 }
 
 void Canvas::EaseLift(float target, float seconds) {
-    lift_ = Lerp(lift_, target, std::min(1.0F, seconds * kLiftRate));
+    lift_ = Lerp(lift_, target, 1 - std::exp(-seconds * kLiftRate));
 }
 
 void Canvas::OnEnable() {

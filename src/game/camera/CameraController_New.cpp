@@ -23,8 +23,6 @@ constexpr int kRoomViewShown = 12;
 constexpr int kUnselected = 0;
 constexpr int kSelected = 10;
 
-constexpr float kGlideTime = 0.5F;  ///< Seconds.
-
 }  // namespace
 
 void CameraController_New::OnStart() {

@@ -15,6 +15,9 @@ class VirtualCamera;
 /// A raid also needs a `CameraControl` on the same object; the base needs only `battleCamera` and its own cameras.
 class CameraController_New : public Vantor::SingletonComponent<CameraController_New> {
 public:
+    /// Seconds that the view of a choice takes to glide to the doors on offer.
+    static constexpr float kGlideTime = 0.5F;
+
     /// For screen rays. Set on the controller's first frame.
     static inline Ref<Camera> mainCamera;
 

@@ -51,10 +51,11 @@ TEST_F(WorldCanvasTest, ALabelThatKeepsItsScreenSizeIsAsLargeAsOnAPageHoweverFar
 }
 
 TEST_F(WorldCanvasTest, FartherLabelsRiseClearOfNearerOnesAndSettleBackWhenTheseHide) {
-    const Canvas& loose = Label(2, false);
+    Label(2, false);  // In front of all and over them, yet not in their way.
     const Canvas& nearest = Label(1);
     const Canvas& middle = Label(0);
     const Canvas& farthest = Label(-1);
+    const Canvas& loose = Label(-2, false);
     const Rect rest = PaintedBounds(nearest);
     RunAndPaint(1);
 
@@ -62,12 +63,21 @@ TEST_F(WorldCanvasTest, FartherLabelsRiseClearOfNearerOnesAndSettleBackWhenThese
     EXPECT_EQ(labels[0], rest);
     EXPECT_FALSE(Overlap(labels[0], labels[1]) || Overlap(labels[1], labels[2]) || Overlap(labels[0], labels[2]));
     EXPECT_GT(labels[2].min.y, labels[1].min.y);
-    EXPECT_EQ(loose.Lift(), 0) << "a label that does not keep clear is neither moved nor in the way";
+    EXPECT_EQ(loose.Lift(), 0) << "a label that does not keep clear stays behind the others";
 
     nearest.Object().Child(0).Get<Image>()->color.a = 0;
     middle.Object().SetActive(false);
     RunAndPaint(1);
     EXPECT_NEAR(farthest.Lift(), 0, 0.5F);
+}
+
+TEST_F(WorldCanvasTest, ALabelGivesWayAsFastAtAnyFrameRate) {
+    Canvas& atSixty = Label(0);
+    Canvas& atThirty = Label(0);
+    for (int frame = 0; frame < 6; ++frame) atSixty.EaseLift(100, 1.0F / 60);
+    for (int frame = 0; frame < 3; ++frame) atThirty.EaseLift(100, 1.0F / 30);
+    EXPECT_NEAR(atThirty.Lift(), atSixty.Lift(), 0.01F);
+    EXPECT_NEAR(atSixty.Lift(), 74, 1) << "most of the way in a tenth of a second";
 }
 
 }  // namespace

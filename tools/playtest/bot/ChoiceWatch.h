@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/camera/CameraController_New.h"
 #include "playtest/Driver.h"
 #include "playtest/bot/ChoiceSight.h"
 
@@ -13,7 +14,7 @@
 class ChoiceWatch : public Referable {
 public:
     /// How long the view may take to come to rest.
-    static constexpr float kSettleSeconds = 0.5F;
+    static constexpr float kSettleSeconds = CameraController_New::kGlideTime;
 
     explicit ChoiceWatch(Driver& driver) { driver.onFrame.Add(this, &ChoiceWatch::Look); }
 

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr float kSettleSeconds = 0.3F;
-/// The view of a choice glides to the doors on offer in half a second.
-constexpr float kChoiceSettleSeconds = 0.6F;
+/// The view of a choice glides to the doors on offer, and is pictured a few frames after it comes to rest.
+constexpr float kChoiceSettleSeconds = CameraController_New::kGlideTime + 0.1F;
 /// A fight is shown once it is under way.
 constexpr float kFightSettleSeconds = 1.5F;
 /// A popup's last part pops in about a second after it opens; the cheer at an arrest waits for the camera.
