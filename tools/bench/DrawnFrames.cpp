@@ -22,6 +22,7 @@ constexpr int kTimedFrames = 90;
 constexpr int kWarmUpFrames = StillCasters::kFramesToJoin + 3;
 constexpr float kSettleSeconds = 5;
 constexpr int kIdleSeconds = 7;
+constexpr int kFightSeconds = 3;
 /// Of the idle frames, one in so many is drawn.
 constexpr int kDrawnEvery = 20;
 
@@ -52,17 +53,24 @@ public:
     void CountIdleAllocations() {
         driver_.Wait(kSettleSeconds);
         WarmUp();
-        Samples counts;
-        for (int second = 0; second < kIdleSeconds; ++second) counts.push_back(MostAllocationsInASecond());
-        figures_.idleAllocations = std::max(figures_.idleAllocations, static_cast<int>(Median(counts)));
+        figures_.idleAllocations = std::max(figures_.idleAllocations, MedianOfMostAllocations(kIdleSeconds));
     }
 
+    /// The same of a fight under way, every frame drawn, as a player's are.
+    void CountFightAllocations() { figures_.fightAllocations = MedianOfMostAllocations(kFightSeconds, 1); }
+
 private:
-    double MostAllocationsInASecond() {
+    int MedianOfMostAllocations(int seconds, int drawnEvery = kDrawnEvery) {
+        Samples counts;
+        for (int second = 0; second < seconds; ++second) counts.push_back(MostAllocationsInASecond(drawnEvery));
+        return static_cast<int>(Median(counts));
+    }
+
+    double MostAllocationsInASecond(int drawnEvery) {
         std::int64_t most = 0;
         for (int frame = 0; frame < Driver::kUsualFrameRate; ++frame) {
             const std::int64_t before = AllocationCount();
-            frame % kDrawnEvery == 0 ? RunFrame() : driver_.Step();
+            frame % drawnEvery == 0 ? RunFrame() : driver_.Step();
             most = std::max(most, AllocationCount() - before);
         }
         return static_cast<double>(most);
@@ -92,6 +100,7 @@ void MeasureDrawnFrames(const GameOptions& options, Figures& figures) {
         meter.CountIdleAllocations();
         BusiestFight::Begin(driver);
         figures.fightFrameMs = meter.MedianFrameMs();
+        meter.CountFightAllocations();
         BusiestFight::RequireFullCast();
     });
 }

@@ -3,5 +3,5 @@
 #include "app/GameOptions.h"
 #include "bench/Figures.h"
 
-/// The three frame times, `drawCalls` and `idleAllocations`.
+/// The three frame times, `drawCalls`, `idleAllocations` and `fightAllocations`.
 void MeasureDrawnFrames(const GameOptions& options, Figures& figures);

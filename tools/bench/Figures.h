@@ -11,6 +11,7 @@ struct Figures {
     double referenceFrameMs = 0;
     int drawCalls = 0;
     int idleAllocations = 0;
+    int fightAllocations = 0;
     double worstStepMs = 0;
     double firstFrameMs = 0;
 

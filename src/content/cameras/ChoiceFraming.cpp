@@ -179,11 +179,11 @@ Vec3 FarEdge(const FloorEntity_New& floor, Vec3 focus) {
 /// little sky beyond the floor's far edge where the margins allow.
 Vec3 UnderTheSky(const ShotFit& fit, float distance, Vec3 farEdge) {
     const Rect leeway = fit.Leeway(distance);
-    const Vec2 edge = fit.OnPlane(farEdge);
+    const Vec2 edge = fit.OntoPlane(farEdge);
     const float halfHeight = Lens::SlopeOnThisScreen().y * (distance + fit.DepthOf(farEdge));
     const float highest = edge.y - halfHeight * (1 - 2 * kSkyShare);
     const Vec2 middle = leeway.Center();
-    return fit.Center(distance, fit.OnPlane(Vec2(middle.x, std::min(middle.y, highest))));
+    return fit.Center(distance, fit.FromPlane(Vec2(middle.x, std::min(middle.y, highest))));
 }
 
 /// A tall screen comes as close as its height allows, since the things that it must show are as wide as ever.

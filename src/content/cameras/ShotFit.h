@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <span>
 
 #include "content/cameras/Lens.h"
 #include "engine/core/Geometry.h"
@@ -26,8 +27,9 @@ public:
     /// origin square to the line of sight. From too near they cross.
     Rect Leeway(float distance) const;
     /// A point of that plane, as the world has it.
-    Vec3 OnPlane(Vec2 point) const { return origin_ + facing_ * Vec3(point, 0); }
-    Vec2 OnPlane(Vec3 point) const { return ToView(point); }
+    Vec3 FromPlane(Vec2 point) const { return origin_ + facing_ * Vec3(point, 0); }
+    /// Where a point of the world lies across and up that plane, seen straight along the line of sight.
+    Vec2 OntoPlane(Vec3 point) const { return ToView(point); }
 
 private:
     /// What the points held in one window ask of the picture: the middle must lie at or beyond `greatest - max slope ×
@@ -38,8 +40,13 @@ private:
         Vec2 least;
     };
 
+    /// The most windows that one fit tells apart: the views hold things under the HUD, icons, and the tutorial's hole.
+    static constexpr std::size_t kMostWindows = 4;
+
     Vec3 ToView(Vec3 point) const { return Inverse(facing_) * (point - origin_); }
+    /// Throws `std::length_error` beyond `kMostWindows`.
     Held& HeldIn(Rect slopes);
+    std::span<const Held> Windows() const { return std::span(held_).first(windows_); }
     /// The least distance at which what `right` holds lies no further right or up than `left` allows.
     static float NeededFor(const Held& right, const Held& left);
 
@@ -47,8 +54,10 @@ private:
     Quat facing_;
     Rect window_;
     Vec2 slope_;
-    /// One a window; most fits use one or two.
-    std::vector<Held> held_;
+    /// One a window, the first `windows_` of them; most fits use one or two. A fit is made every frame, and so
+    /// allocates nothing.
+    std::array<Held, kMostWindows> held_{};
+    std::size_t windows_ = 0;
     /// Over every pair of windows, kept as each point comes, so that a question costs nothing.
     float needed_;
 };

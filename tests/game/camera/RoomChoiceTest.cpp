@@ -1,15 +1,18 @@
-// The room choices of a new player's first three matches, as they look on three shapes of screen.
+// The room choices of a new player's first three matches, as they look on screens from 9:21 to 3:4.
 
 #include "playtest/bot/Campaign.h"
 #include "playtest/bot/ChoiceWatch.h"
 #include "support/GameTest.h"
+#include "support/SeedCount.h"
 
 namespace {
 
-class RoomChoiceOnScreen : public GameTest, public testing::WithParamInterface<Vec2i> {};
+class RoomChoiceOnScreen : public GameTest, public testing::WithParamInterface<std::tuple<Vec2i, int>> {};
 
 TEST_P(RoomChoiceOnScreen, EveryDoorOnOfferShowsWholeBesideASoldierLargeEnoughToMakeOut) {
-    options.size = GetParam();
+    const auto [size, seed] = GetParam();
+    options.size = size;
+    options.seed = static_cast<std::uint32_t>(seed);
     Start();
     const ChoiceWatch watch(player);
     Campaign{.matches = 3}.Play(player);
@@ -18,7 +21,12 @@ TEST_P(RoomChoiceOnScreen, EveryDoorOnOfferShowsWholeBesideASoldierLargeEnoughTo
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoomChoiceOnScreen,
-                         testing::Values(Vec2i{540, 960}, Vec2i{720, 1560}, Vec2i{1080, 2520}, Vec2i{1536, 2048}),
-                         [](const auto& screen) { return fmt::format("{}x{}", screen.param.x, screen.param.y); });
+                         testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{600, 1300}, Vec2i{720, 1560},
+                                                          Vec2i{1080, 2520}, Vec2i{1200, 1600}, Vec2i{1536, 2048}),
+                                          testing::Range(1, SeedCount(1) + 1)),
+                         [](const auto& info) {
+                             const Vec2i size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_seed{}", size.x, size.y, std::get<1>(info.param));
+                         });
 
 }  // namespace
