@@ -25,6 +25,21 @@ function(topfloor_layer name)
     target_include_directories(${name} PUBLIC ${view})
     target_link_libraries(${name} PUBLIC ${ARGN})
     topfloor_lone_headers(${name})
+    topfloor_include_check(${name})
+endfunction()
+
+# An include that climbs with ".." would slip past the include folders, so the layer is built only once its own
+# folder has none.
+function(topfloor_include_check layer)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${layer}/*.h ${layer}/*.cpp)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layers/${layer}.includes)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}/${layer} -DSTAMP=${stamp} -P ${script}
+        DEPENDS ${files} ${script}
+        COMMENT "Checking the includes of ${layer}")
+    add_custom_target(${layer}_includes DEPENDS ${stamp})
+    add_dependencies(${layer} ${layer}_includes)
 endfunction()
 
 # A header is held to its layer when its own source includes it. One without a source is compiled alone.
