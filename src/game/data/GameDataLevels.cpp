@@ -49,7 +49,8 @@ int GameData::LevelRewardClaimed() {
 
 void GameData::SetLevelRewardClaimed(int id) {
     if (id <= LevelRewardClaimed()) return;
-    if (SoundSave::Allows(SoundSave::IsCount(id), "SetLevelRewardClaimed", Formatted("reward {}", id))) {
+    if (SoundSave::Allows(SoundSave::IsCount(id), "SetLevelRewardClaimed",
+                          Formatted("reward {} is past the most that a save counts, {}", id, kMaxSavedCount))) {
         CurrentPlayer().levelRewardClaimed.Set(id);
     }
 }

@@ -64,8 +64,10 @@ const RankData& GameData::GetRankData() {
 
 void GameData::UpdateRankData(int trophyLevel, std::vector<RankSaveCell> npcs) {
     for (const RankSaveCell& npc : npcs) {
-        const bool isSound = SoundSave::IsAvatar(npc.avatarid) && ExcelConfig::Instance().randomName.Get(npc.nameId);
-        if (!SoundSave::Allows(isSound, "UpdateRankData", Formatted("name {}, avatar {}", npc.nameId, npc.avatarid))) {
+        const bool isAvatar = SoundSave::IsAvatar(npc.avatarid);
+        if (!SoundSave::Allows(isAvatar, "UpdateRankData", Formatted("there is no avatar {}", npc.avatarid)) ||
+            !SoundSave::Allows(ExcelConfig::Instance().randomName.Get(npc.nameId) != nullptr, "UpdateRankData",
+                               Formatted("RandomName.csv has no name {}", npc.nameId))) {
             return;
         }
     }

@@ -1,12 +1,20 @@
 #include "engine/assets/CsvTable.h"
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/Errors.h"
 #include "support/FatalMatcher.h"
 
 namespace {
+
+/// The processor's seconds spent on this thread: the work done, which a busy machine stretches far less than the
+/// wall clock.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 TEST(CsvTableTest, ReadsWhatASpreadsheetWrites) {
     const CsvTable table("T.csv", "\xEF\xBB\xBFid,text,rate\r\n-1,\"a, \"\"b\"\"\nc\",0.5\r\n,,\r\n2,,1e2");
@@ -75,9 +83,10 @@ TEST(CsvTableTest, ABadTableIsNamedShortlyForWhatItIs) {
 TEST(CsvTableTest, AHeaderOfManyNamesIsCheckedInAMoment) {
     std::string header = "id";
     for (int column = 0; column < 100'000; ++column) header += ",c" + std::to_string(column);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     const CsvTable table("T.csv", header + "\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // A check of each name against all the others would take tens of seconds; one against those seen, a tenth of one.
+    EXPECT_LT(ThreadSeconds() - start, 2);
     EXPECT_EQ(table.Columns().size(), 100'001U);
 }
 

@@ -129,8 +129,12 @@ TEST_F(SavedStateTest, AnOperationRefusesToWriteWhatTheNextStartWouldTakeForDama
         const char* logged;
     } refusals[] = {
         {[] { GameData::SetPlayerAvatar(0); }, "SetPlayerAvatar wrote nothing: there is no avatar 0"},
-        {[] { GameData::AddArrestData("Big Tuna", BaseData::AvatarMaxId + 1); }, "AddArrestData"},
-        {[] { GameData::UpdateRankData(1, {{.nameId = 2, .avatarid = 0}}); }, "UpdateRankData"},
+        {[] { GameData::AddArrestData("Big Tuna", BaseData::AvatarMaxId + 1); },
+         "AddArrestData wrote nothing: there is no avatar 19"},
+        {[] { GameData::UpdateRankData(1, {{.nameId = 2, .avatarid = 0}}); },
+         "UpdateRankData wrote nothing: there is no avatar 0"},
+        {[] { GameData::UpdateRankData(1, {{.nameId = 99'999, .avatarid = 1}}); },
+         "UpdateRankData wrote nothing: RandomName.csv has no name 99999"},
         {[] { GameData::AddNewCard(6, -2); }, "AddNewCard wrote nothing: -2 copies of card 6"},
         {[] {
              GameData::AddNewCard({{6, 1}, {77, 1}});
@@ -145,8 +149,10 @@ TEST_F(SavedStateTest, AnOperationRefusesToWriteWhatTheNextStartWouldTakeForDama
         {[] { GameData::SwitchBattaleCard(201, 1); }, "card 201 cannot be in the deck"},
         {[] { GameData::SetBuildingIndex(500); }, "Building.csv has no building 500"},
         {[] { GameData::SetBuildingCache(-1); }, "-1 bricks"},
-        {[] { GameData::SetLevelRewardCache(500); }, "SetLevelRewardCache"},
-        {[] { GameData::SetLevelRewardClaimed(INT_MAX); }, "SetLevelRewardClaimed"},
+        {[] { GameData::SetLevelRewardCache(500); },
+         "SetLevelRewardCache wrote nothing: Building.csv has no building 500"},
+        {[] { GameData::SetLevelRewardClaimed(INT_MAX); },
+         "SetLevelRewardClaimed wrote nothing: reward 2147483647 is past the most that a save counts, 1000000000"},
         {[] { GameData::SavePlayTime(-1); }, "-1 minutes"},
     };
     for (const auto& [operation, logged] : refusals) {

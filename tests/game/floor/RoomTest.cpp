@@ -306,6 +306,8 @@ TEST_F(RoomTest, ADoorWithoutAnIconComesAndGoesQuietly) {
     door.m_imgIconNext = nullptr;
     for (const bool isActive : {false, true}) door.Object().SetActive(isActive);
     Step();
+    EXPECT_TRUE(door.Object().IsActive());
+    EXPECT_FALSE(TakeError("")) << "it neither binds nor unbinds an icon that it does not have";
 }
 
 }  // namespace

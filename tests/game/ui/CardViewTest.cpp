@@ -1,4 +1,5 @@
 #include "content/cards/CardInfoPanel.h"
+#include "game/board/SkillNodes.h"
 #include "game/data/CardIds.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/TableSet.h"
@@ -45,17 +46,33 @@ TEST_F(CardViewTest, KingCardsAreListedWithTheArenaThatUnlocksThem) {
     ASSERT_EQ(list.m_KingCardCells.size(), 2U);
     EXPECT_EQ(list.m_KingCardCells[0]->m_txtLockLevel->GetText(), "Unlock at Arena 1");
     EXPECT_EQ(list.m_KingCardCells[1]->m_txtLockLevel->GetText(), "Unlock at Arena 3");
+}
 
-    EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kJump, 2),
-                testing::AllOf(testing::HasSubstr("4/<color=#58FF5F>6</color>/10"),
-                               testing::HasSubstr("100% / <color=#58FF5F>250%</color> / 600%")));
-    EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kDouble, 1),
-                testing::HasSubstr("<color=#58FF5F>100%</color> / 260% / 550%"));
-    EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kClone, 3),
-                testing::AllOf(testing::HasSubstr("3/3/<color=#58FF5F>4</color>"),
-                               testing::HasSubstr("100/180/<color=#58FF5F>250</color>")));
+// The figures are the skills' own, so that tuning a skill leaves this test be. What the description adds is which list
+// goes where, how each figure is written, and the green of the card's level.
+TEST_F(CardViewTest, ASkillCardListsItsFiguresForEachLevelWithItsOwnInGreen) {
+    const auto percent = [](float factor) { return static_cast<int>(factor * 100); };
+    const auto& jumps = Node_Move_Jump::Steps;
+    const auto& speeds = Node_Move_Jump::Accelerates;
+    EXPECT_THAT(
+        UI_KingCardCell::GetDescription(CardIds::kJump, 2),
+        testing::AllOf(testing::HasSubstr(fmt::format("{}/<color=#58FF5F>{}</color>/{}", jumps[0], jumps[1], jumps[2])),
+                       testing::HasSubstr(fmt::format("{}% / <color=#58FF5F>{}%</color> / {}%", percent(speeds[0]),
+                                                      percent(speeds[1]), percent(speeds[2])))));
+    const auto& doubles = Node_Move_Double::DoubleExtraEnergys;
+    EXPECT_THAT(
+        UI_KingCardCell::GetDescription(CardIds::kDouble, 1),
+        testing::HasSubstr(fmt::format("<color=#58FF5F>{}%</color> / {}% / {}%", doubles[0], doubles[1], doubles[2])));
+    const auto& clones = Node_Move_Clone::Steps;
+    const auto& extras = Node_Move_Clone::ExtraEnergies;
+    EXPECT_THAT(
+        UI_KingCardCell::GetDescription(CardIds::kClone, 3),
+        testing::AllOf(
+            testing::HasSubstr(fmt::format("{}/{}/<color=#58FF5F>{}</color>", clones[0], clones[1], clones[2])),
+            testing::HasSubstr(fmt::format("{}/{}/<color=#58FF5F>{}</color>", extras[0], extras[1], extras[2]))));
+    const auto& powers = Node_Move_Power::Energies;
     EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kPower, 1),
-                testing::HasSubstr("<color=#58FF5F>100</color>/170/170"));
+                testing::HasSubstr(fmt::format("<color=#58FF5F>{}</color>/{}/{}", powers[0], powers[1], powers[2])));
 }
 
 }  // namespace
