@@ -138,6 +138,7 @@ void BuildTutorialPage(SceneObject& root, Vec2 lineAnchor, float lineLift) {
     BuildMask(page);
     BuildLine(page, lineAnchor, lineLift);
     page.m_guideFingers = TappingFinger(page);
+    page.m_handReach = PointingExtent(0);
     page.m_dragFinger = DraggingFinger(page);
     page.m_guideScale = PinchHint(page);
     BuildDialogue(page);

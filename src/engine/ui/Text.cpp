@@ -64,6 +64,13 @@ Rect Text::PaintedArea() const {
     return {low - margin, low + size + margin};
 }
 
+std::vector<Rect> Text::InkedAreas() const {
+    std::vector<Rect> areas;
+    ForEachInked(GetLayout(), GetRect().LocalRect().min,
+                 [&](const PlacedGlyph&, const Sprite&, const Rect& area) { areas.push_back(area); });
+    return areas;
+}
+
 void Text::OnResized() {
     if (style.wrap && !fitWidth) FitRect();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/text/TextLayout.h"
@@ -25,6 +26,8 @@ public:
 
     void Paint(DrawList& list, Color tint) override;
     Rect PaintedArea() const override;
+    /// Where each character that has ink is painted, in the object's own space.
+    std::vector<Rect> InkedAreas() const;
     void OnResized() override;
 
 protected:

@@ -102,6 +102,7 @@ private:
     Step AskForTap(Line line, const Pointing& finger, const Condition& isOver);
     void ShowDrag(const DragLesson& lesson);
     void ShowLine(Line line) const;
+    void ShowLineClearOfFinger(Line line) const;
     Step FollowUntil(Condition isOver, std::function<void()> follow);
     Step Skip();
     Step Await(Condition isOver);

@@ -78,9 +78,12 @@ GuideManager::Step GuideManager::AskForCollection(const std::string& text, float
 
 GuideManager::Step GuideManager::AskForTap(Line line, const Pointing& finger, const Condition& isOver) {
     if (isOver()) return Skip();
-    ShowLine(line);
     m_tutorialPage->ShowFingerAndMask(finger.target(), finger.radius, finger.isFromAbove);
-    return FollowUntil(isOver, [this, target = finger.target] { m_tutorialPage->MoveFingerAndMask(target()); });
+    ShowLineClearOfFinger(line);
+    return FollowUntil(isOver, [this, line, target = finger.target] {
+        m_tutorialPage->MoveFingerAndMask(target());
+        ShowLineClearOfFinger(line);
+    });
 }
 
 GuideManager::Step GuideManager::AskForDrag(const std::string& text, float height, const DragLesson& lesson) {
@@ -131,6 +134,13 @@ void GuideManager::HideCardInfo() const {
 
 void GuideManager::ShowLine(Line line) const {
     m_tutorialPage->ShowDialogue2(line.text, line.height * m_tutorialPage->Get<UiRect>()->Height());
+}
+
+/// On a tall screen a line just above a button at the bottom lies where the hand reaches up to tap it. It then goes as
+/// far the other way from the middle.
+void GuideManager::ShowLineClearOfFinger(Line line) const {
+    ShowLine(line);
+    if (m_tutorialPage->IsLineOverFinger()) ShowLine({line.text, -line.height});
 }
 
 /// `follow` keeps the holes on their targets while the camera settles, or when the window changes.

@@ -24,6 +24,10 @@ void Replay(Ref<FeedbackPlayer> player) {
     PlayFeedback(player);
 }
 
+Rect Including(const Rect& area, const Rect& more) {
+    return {glm::min(area.min, more.min), glm::max(area.max, more.max)};
+}
+
 }  // namespace
 
 void View_TutorialPage::PlayShowAnimation() {
@@ -91,6 +95,27 @@ void View_TutorialPage::ShowDialogue2(std::string_view txt, float posY) const {
 
 void View_TutorialPage::HideDialogue2() const {
     m_guideTxtLine->SetActive(false);
+}
+
+bool View_TutorialPage::IsLineOverFinger() const {
+    if (!m_guideTxtLine->IsActive() || !m_guideFingers->IsActive()) return false;
+    // From places alone, which the line's pop-in leaves as they are while it grows.
+    const float scale = Object().WorldScale().x;
+    const SceneObject& text = m_txtGuideLine->Object();
+    const Vec2 pivot = Vec2(text.Parent()->Position()) + Vec2(text.LocalPosition()) * scale;
+    const Rect box = m_txtGuideLine->GetRect().LocalRect();
+    const Rect words{pivot + box.min * scale, pivot + box.max * scale};
+
+    const Vec3 fingertip = m_guideFingers->Position();
+    Rect reach = m_tutorialMask->maskImage->GetRect().ScreenRect();
+    for (const Vec2& corner : {m_handReach.min,
+                               m_handReach.max,
+                               {m_handReach.min.x, m_handReach.max.y},
+                               {m_handReach.max.x, m_handReach.min.y}}) {
+        const Vec2 place(fingertip + m_guideFingers->Rotation() * Vec3(corner * scale, 0));
+        reach = Including(reach, {place, place});
+    }
+    return !words.Intersection(reach).IsEmpty();
 }
 
 void View_TutorialPage::ShowGuideFingers(Vec3 pos, bool isRotate) const {

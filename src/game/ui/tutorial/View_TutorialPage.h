@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Geometry.h"
 #include "game/ui/tutorial/TutorialMask.h"
 #include "vantor/pages/UI_Page.h"
 
@@ -30,6 +31,9 @@ public:
     Ref<FeedbackPlayer> fx_DialogueHide;
     Ref<FeedbackPlayer> fx_DialogueIdle;
 
+    /// Around the fingertip of the upright finger, in canvas units: all that its tapping hand sweeps through.
+    Rect m_handReach{};
+
     bool IsWaitDialogue = false;  ///< While a dialogue waits for its tap.
 
     bool IsOpened() const { return isPageDisplayed; }
@@ -52,6 +56,8 @@ public:
     /// A single line, `posY` above the middle of the page.
     void ShowDialogue2(std::string_view txt, float posY) const;
     void HideDialogue2() const;
+    /// Whether the finger's hand or its hole lies over the line's words.
+    bool IsLineOverFinger() const;
 
     // Fingers and holes. `isRotate` turns the finger half round from how it points now.
 
