@@ -37,7 +37,7 @@ void LoadPlayer() {
 
 std::optional<std::string> AssembleGame(const GameOptions& options) {
     Random::Seed(options.seed);
-    if (options.size) Screen::SetSize(*options.size);
+    if (options.size) Screen::FitInto(*options.size);
     Service<Input>();  // From the first frame on, whether or not anything has been pressed.
     Service<TableSet>() = LoadTables(options.tables, CheckTableArt);
     RegisterContent(options.buildType);

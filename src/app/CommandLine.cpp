@@ -51,7 +51,7 @@ CommandLine::CommandLine(const std::string& name, const std::string& description
     parser_->add_option("--save-dir", options.saveDir, "The folder of the save")->type_name("DIR");
     parser_->add_option("--tables", options.tables, "Load another set of tables")->type_name("DIR");
     parser_->add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
-    AddOption(*parser_, "--size", "WxH", "The picture's size in pixels",
+    AddOption(*parser_, "--size", "WxH", "The window's size in pixels",
               [&](const std::string& text) { options.size = ParseSize(text); });
     AddOption(*parser_, "--build-type", "apk|video|test",
               "apk is the player's game; video draws a cursor; test adds a debug panel",

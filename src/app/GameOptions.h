@@ -14,7 +14,7 @@ struct GameOptions {
     std::filesystem::path saveDir;
     std::filesystem::path tables = AssetPaths::Source() / "tables";
     std::uint32_t seed = 1;
-    std::optional<Vec2i> size;  ///< Of the picture, in pixels.
+    std::optional<Vec2i> size;  ///< Of the window, in pixels; the picture keeps to `WindowFit` within it.
     EBuildType buildType = EBuildType::APK;
     std::string scene;  ///< Where to start; empty for the boot scene.
 };

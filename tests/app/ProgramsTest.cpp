@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/render/Bitmap.h"
 #include "engine/store/Files.h"
 #include "engine/store/SaveStore.h"
@@ -59,6 +61,44 @@ TEST_F(ProgramsTest, APlaytestTakesPicturesWithoutADisplayAndKeepsOffThePlayersS
     ASSERT_TRUE(picture);
     EXPECT_EQ(Vec2i(picture->Width(), picture->Height()), Vec2i(180, 420));
     EXPECT_FALSE(fs::exists(saveFolder.Path() / "topfloor"));
+}
+
+/// Where the dump of a playtest that ran a moment in the home scene places the settings button.
+Vec2 SettingsInDump(const std::string& output) {
+    static const std::regex kSettings(R"(press  ([0-9.]+),([0-9.]+)  \S*/Settings\n)");
+    std::smatch found;
+    if (!std::regex_search(output, found, kSettings)) return {-1, -1};
+    return {std::stof(found[1]), std::stof(found[2])};
+}
+
+// So that its pictures show what a player sees, and its points land where a player's would: beside bars where the
+// window is wider than 3:4 or taller than 9:21.
+TEST_F(ProgramsTest, APlaytestDrawsAndPointsAsAWindowOfItsSizeWould) {
+    const std::string home = "playtest --scene 2_Main --script - --size ";
+    for (const auto& [window, picture] : {std::pair{Vec2i{1280, 720}, Vec2i{540, 720}}, {{600, 1500}, {600, 1400}}}) {
+        SCOPED_TRACE(testing::PrintToString(window));
+        const std::string size = fmt::format("{}x{}", window.x, window.y);
+        const Vec2 origin = Vec2(window - picture) / 2.0F;
+        const Vec2 inPicture =
+            SettingsInDump(Run(fmt::format("printf 'wait 1\\ndump' | {}{}x{}", home, picture.x, picture.y)).output);
+        const Vec2 inWindow = (inPicture * Vec2(picture) + origin) / Vec2(window);
+
+        const ShellResult played =
+            Run(fmt::format("printf 'wait 1\\nshot {}.png\\ndump\\ntap {},{}\\nuntil \"Done\"' | {}{}", size,
+                            inWindow.x, inWindow.y, home, size));
+        EXPECT_EQ(played.exitCode, 0) << played.output;
+        EXPECT_LT(Distance(SettingsInDump(played.output), inWindow), 0.002F);
+        const auto shot = Bitmap::LoadPng(saveFolder.Path() / (size + ".png"));
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(Vec2i(shot->Width(), shot->Height()), window);
+        const auto isBlack = [&, top = window.y - 1](Vec2i at) {
+            return shot->At(at.x, top - at.y) == Pixel{0, 0, 0, 255};
+        };
+        const Vec2i low(origin);
+        const Vec2i high = low + picture - 1;
+        EXPECT_TRUE(isBlack(glm::max(low - 1, 0)) && isBlack(glm::min(high + 1, window - 1))) << "bars";
+        EXPECT_FALSE(isBlack(low) && isBlack(high) && isBlack(low + picture / 2)) << "the picture";
+    }
 }
 
 TEST_F(ProgramsTest, AFaultyTableStopsTheStartBeforeTheSaveIsTouched) {

@@ -23,7 +23,8 @@ const char* const Script::kHelp = R"(A script has a command a line:
   shot FILE             write a PNG of the screen
   dump                  list the visible texts and the pressable objects
 A target is the end of an object's path, a visible text in double quotes, or x,y
-as fractions of the screen from its bottom left.)";
+as fractions of the window from its bottom left. --size gives the window's size,
+in which the picture keeps between 9:21 and 3:4, with black bars beside it.)";
 
 namespace {
 

@@ -52,7 +52,7 @@ std::string DescribeObject(const SceneObject& object) {
     const auto place = pressable || !text.empty() ? Sight::PlaceOf(object) : std::nullopt;
     if (!place) return {};
 
-    const Vec2 fractions = *place / Screen::Size();
+    const Vec2 fractions = Screen::Fit().WindowSharesOf(*place);
     const std::string where = fmt::format("{:.3f},{:.3f}  {}", fractions.x, fractions.y, object.Path());
     std::string lines;
     if (pressable) lines += fmt::format("press  {}{}\n", where, Hindrance(object, *place));

@@ -37,12 +37,12 @@ Target::Target(std::string wording)
 }
 
 Target Target::At(Vec2 pixel) {
-    const Vec2 fractions = glm::clamp(pixel / Screen::Size(), 0.0F, 1.0F);
+    const Vec2 fractions = glm::clamp(Screen::Fit().WindowSharesOf(pixel), 0.0F, 1.0F);
     return fmt::format("{},{}", fractions.x, fractions.y);
 }
 
 std::optional<Vec2> Target::Locate() const {
-    if (fractions_) return *fractions_ * Screen::Size();
+    if (fractions_) return Screen::Fit().FromWindowShares(*fractions_);
     std::optional<Vec2> first;
     for (const SceneObject* object : Sight::ActiveObjects()) {
         auto place = Names(*object) ? Sight::PlaceOf(*object) : std::nullopt;

@@ -38,7 +38,7 @@ void TakeKey(Input& input, const SDL_Keysym& key) {
 
 }  // namespace
 
-InputFeed::InputFeed(SDL_Window& window, Vec2i origin) : origin_(origin) {
+InputFeed::InputFeed(SDL_Window& window, const WindowFit& fit) : fit_(fit) {
     SDL_GetWindowSize(&window, &points_.x, &points_.y);
     SDL_GL_GetDrawableSize(&window, &pixels_.x, &pixels_.y);
 }
@@ -65,5 +65,5 @@ void InputFeed::Take(const SDL_Event& event) const {
 
 Vec2 InputFeed::ToScreen(int x, int y) const {
     const Vec2 middleOfPoint = Vec2(x, points_.y - 1 - y) + 0.5F;
-    return middleOfPoint * Vec2(pixels_) / Vec2(points_) - Vec2(origin_);
+    return fit_.ToPicture(middleOfPoint * Vec2(pixels_) / Vec2(points_));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Screen.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -8,8 +8,7 @@ struct SDL_Window;
 /// Hands a window's pointer and keyboard events to `Input`.
 class InputFeed {
 public:
-    /// `origin` is the picture's bottom left corner in the window, in pixels.
-    InputFeed(SDL_Window& window, Vec2i origin);
+    InputFeed(SDL_Window& window, const WindowFit& fit);
 
     void Take(const SDL_Event& event) const;
 
@@ -19,5 +18,5 @@ private:
 
     Vec2i points_;
     Vec2i pixels_;
-    Vec2i origin_;
+    WindowFit fit_;
 };

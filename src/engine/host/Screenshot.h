@@ -4,7 +4,8 @@
 
 #include "engine/render/Bitmap.h"
 
-/// Pictures of the current world at the size of `Screen`, for programs without a window.
+/// Pictures of the current world for programs without a window, as a window of the size of `Screen::Fit()` shows it:
+/// black bars beside a picture of another shape.
 namespace Screenshot {
 
 Bitmap Take();

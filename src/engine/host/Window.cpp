@@ -21,9 +21,6 @@ namespace {
 constexpr Vec2i kSmallestSize{180, 320};
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.92F;
-/// The shapes that the picture can take, as width over height. The rest of a window beyond them stays black.
-constexpr float kNarrowestAspect = 9.0F / 21;
-constexpr float kWidestAspect = 3.0F / 4;
 /// On a slower display, waiting for its refresh would hold the game below its frame rate.
 constexpr int kSlowestRefreshToWaitFor = 59;
 
@@ -64,10 +61,6 @@ bool SuitsVerticalSync(SDL_Window* window) {
     SDL_DisplayMode mode{};
     return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
            mode.refresh_rate >= kSlowestRefreshToWaitFor;
-}
-
-Vec2i PortraitWithin(Vec2 room) {
-    return glm::round(glm::min(room, Vec2(room.y * kWidestAspect, room.x / kNarrowestAspect)));
 }
 
 }  // namespace
@@ -127,12 +120,12 @@ void Window::Run() {
 void Window::ShowFrame(float realSeconds) {
     World::Current().Step(realSeconds);
     ApplyWishes();
-    Service<Renderer>().Render(origin_);
+    Service<Renderer>().Render(Screen::Fit().origin);
     SDL_GL_SwapWindow(window_.get());
 }
 
 bool Window::HandleEvents() {
-    const InputFeed feed(*window_, origin_);
+    const InputFeed feed(*window_, Screen::Fit());
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         feed.Take(event);
@@ -148,9 +141,7 @@ bool Window::IsMinimised() const {
 void Window::FitScreen() {
     Vec2i pixels;
     SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    const Vec2i picture = PortraitWithin(pixels);
-    origin_ = (pixels - picture) / 2;
-    Screen::SetSize(picture);
+    Screen::FitInto(pixels);
 }
 
 void Window::ApplyWishes() {

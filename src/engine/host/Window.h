@@ -42,5 +42,4 @@ private:
     VideoSystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
-    Vec2i origin_;  ///< The picture's bottom left corner in the window, in pixels.
 };

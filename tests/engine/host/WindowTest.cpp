@@ -21,6 +21,27 @@ Button& AddCornerButton() {
     return corner.Add<Button>();
 }
 
+TEST(WindowTest, ThePictureTakesAllOfTheWindowThatAPortraitBetween9By21And3By4Can) {
+    struct Case {
+        Vec2i window;
+        Vec2i picture;
+        Vec2i origin;
+    };
+    for (const auto& [window, picture, origin] : {
+             Case{{1280, 720}, {540, 720}, {370, 0}},   // wider than 3:4
+             Case{{600, 1500}, {600, 1400}, {0, 50}},   // taller than 9:21
+             Case{{801, 400}, {300, 400}, {250, 0}},    // the odd pixel goes to the right
+             Case{{540, 960}, {540, 960}, {0, 0}},      // 9:16
+             Case{{1200, 1600}, {1200, 1600}, {0, 0}},  // 3:4
+             Case{{1080, 2520}, {1080, 2520}, {0, 0}},  // 9:21
+         }) {
+        SCOPED_TRACE(testing::PrintToString(window));
+        const WindowFit fit = WindowFit::Within(window);
+        EXPECT_EQ(fit.picture, picture);
+        EXPECT_EQ(fit.origin, origin);
+    }
+}
+
 /// Needs a display of 800 by 400 pixels to itself, which the test below provides.
 TEST(WindowTest, DISABLED_OnADisplayOfItsOwn) {
     Window window("Test", Vec2i(800, 400));
