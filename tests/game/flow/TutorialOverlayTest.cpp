@@ -174,8 +174,8 @@ protected:
     const GuideManager lines{};
 };
 
-// The line that asks for more recruits shows only when the merges have left fewer than three cards on the board, so
-// the test makes the bond itself, as the finger shows, where the bot would have recruited first.
+// The line that asks for more recruits shows only when the merges have left fewer than three cards on the board, which
+// the bot never leaves. So the test makes the bond itself, as the finger shows it.
 TEST_P(TutorialOverlayOnScreen, NoFingerHoleOrPortraitCoversTheWordsOrTheCardsOfItsStep) {
     options.size = GetParam();
     Start();
@@ -198,7 +198,9 @@ TEST_P(TutorialOverlayOnScreen, NoFingerHoleOrPortraitCoversTheWordsOrTheCardsOf
                                                           lines.dialogue_2_7, lines.dialogue_main_1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialOverlayOnScreen, testing::Values(Vec2i(540, 960), Vec2i(540, 1260)),
+// 9:16, 9:21, and the shape of a window where a player saw the finger on the words.
+INSTANTIATE_TEST_SUITE_P(, TutorialOverlayOnScreen,
+                         testing::Values(Vec2i(540, 960), Vec2i(540, 1260), Vec2i(600, 1300)),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
