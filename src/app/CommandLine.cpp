@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/NumberText.h"
@@ -35,13 +38,23 @@ CLI::Option& AddOption(CLI::App& parser, const std::string& name, const std::str
     return *parser.add_option_function(name, take, help)->option_text(argument);
 }
 
+/// A whole number in digits alone, beyond what an `int` holds.
+bool IsTooLarge(std::string_view text) {
+    const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; };
+    return !text.empty() && std::ranges::all_of(text, isDigit);
+}
+
 }  // namespace
 
 CLI::Validator WholeNumberFrom(int least) {
     const std::string wanted = fmt::format("a whole number from {} up", least);
     return {[least, wanted](std::string& text) {
                 const std::optional<int> number = ParseInt(text);
-                return number && *number >= least ? std::string() : fmt::format("{} is not {}", text, wanted);
+                if (number && *number >= least) return std::string();
+                if (!number && IsTooLarge(text)) {
+                    return fmt::format("{} is too large: the most is {}", text, std::numeric_limits<int>::max());
+                }
+                return fmt::format("{} is not {}", text, wanted);
             },
             wanted};
 }

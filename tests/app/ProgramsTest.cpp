@@ -47,6 +47,7 @@ TEST_F(ProgramsTest, AUsageErrorNamesWhatWasNotUnderstood) {
     ExpectEnd("playtest --script missing.txt", 2, "missing.txt");
     ExpectEnd("playtest --matches 0", 2, "--matches: 0 is not a whole number from 1 up");
     ExpectEnd("playtest --matches 2.5", 2, "--matches: 2.5 is not a whole number from 1 up");
+    ExpectEnd("playtest --matches 99999999999", 2, "--matches: 99999999999 is too large: the most is 2147483647");
     ExpectEnd("printf 'wait 1\\njump 3' | playtest --script -", 2, "line 2 (jump 3)");
 }
 

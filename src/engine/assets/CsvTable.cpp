@@ -3,11 +3,13 @@
 #include <csv.h>
 #include <fmt/core.h>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
 
@@ -30,6 +32,23 @@ std::optional<Number> ParseNumber(std::string_view text) {
 bool IsUtf16(std::string_view text) {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
     return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
+}
+
+/// The message for a table that could not be opened, with the `openError` that the system gave.
+std::string WhyUnread(const std::filesystem::path& file, int openError) {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    const std::string name = ShortPath(file.string());
+    if (fs::is_directory(file, unknown)) return name + ": this is a folder, where the table should be";
+    const fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, unknown)) {
+        const bool isFile = fs::exists(folder, unknown);
+        return fmt::format("{}: {}, where {} should be", ShortPath(folder.string()),
+                           isFile ? "this is a file, not a folder" : "there is no such folder",
+                           file.filename().string());
+    }
+    if (!fs::exists(file, unknown)) return name + ": there is no such table";
+    return fmt::format("{}: the table cannot be read: {}", name, std::generic_category().message(openError));
 }
 
 }  // namespace
@@ -75,18 +94,17 @@ private:
 };
 
 CsvTable CsvTable::Read(const std::filesystem::path& file) {
+    std::ifstream stream;
     std::error_code unknown;
-    if (std::filesystem::is_directory(file, unknown)) {
-        throw FatalError(fmt::format("{}: this is a folder, where the table should be", file.string()));
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw FatalError(fmt::format("{}: the table cannot be read", file.string()));
+    // A folder opens as a stream that reads nothing.
+    if (!std::filesystem::is_directory(file, unknown)) stream.open(file, std::ios::binary);
+    if (!stream.is_open()) throw FatalError(WhyUnread(file, errno));
     std::ostringstream text;
     text << stream.rdbuf();
     return {file.string(), text.view()};
 }
 
-CsvTable::CsvTable(std::string name, std::string_view text) : name_(std::move(name)) {
+CsvTable::CsvTable(std::string_view name, std::string_view text) : name_(ShortPath(name)) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (IsUtf16(text)) {
         throw FatalError(fmt::format("{}: the table is written in UTF-16; save it as CSV in UTF-8", name_));
@@ -143,6 +161,6 @@ std::string CsvTable::ColumnName(std::size_t index) const {
 void CsvTable::FailAt(int rowNumber, std::string_view column, std::string_view reason) const {
     // A column is named as the header names it, which may be any text at all.
     const std::string_view name = CutToLength(column, kExcerptLength);
-    throw FatalError(fmt::format("{}, row {}, column {}{}: {}", name_, rowNumber, name,
+    throw FatalError(fmt::format("{}, row {}, column {}{}: {}", name_, rowNumber, Printable(name),
                                  name.size() < column.size() ? "…" : "", reason));
 }

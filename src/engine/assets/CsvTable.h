@@ -15,8 +15,8 @@ public:
 
     static CsvTable Read(const std::filesystem::path& file);
 
-    /// `name` stands for the file in messages.
-    CsvTable(std::string name, std::string_view text);
+    /// `name` stands for the file in messages, a long path cut in its middle.
+    CsvTable(std::string_view name, std::string_view text);
 
     const std::vector<std::string>& Columns() const { return header_.cells; }
     std::size_t RowCount() const { return rows_.size(); }

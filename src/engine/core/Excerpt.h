@@ -4,11 +4,21 @@
 #include <string>
 #include <string_view>
 
-/// A text quoted in a message: in double quotes, and cut to its first `kExcerptLength` bytes, whole characters only,
-/// with the length of the whole when it is longer: "abc…" (2 MB).
+/// A text quoted in a message: in double quotes, shown as `Printable` does, and cut to its first `kExcerptLength`
+/// bytes, whole characters only, with the size of the whole when it is longer: "abc…" (3 MB).
 inline constexpr std::size_t kExcerptLength = 40;
 
 std::string Quoted(std::string_view text);
+
+/// The text with each control character written as an escape ("\0", "\n", "\x1b"). A message is read as far as its
+/// first NUL byte, and the rest of it would be lost.
+std::string Printable(std::string_view text);
+
+/// A path named in a message: one longer than `kPathLength` bytes keeps its file name whole, and the start and the end
+/// of its folders around "…", so that what the message says of the file still fits on the screen.
+inline constexpr std::size_t kPathLength = 100;
+
+std::string ShortPath(std::string_view path);
 
 /// At most `length` bytes of UTF-8, cut before a character that would not fit whole.
 std::string_view CutToLength(std::string_view text, std::size_t length);

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
+#include "engine/store/Files.h"
+#include "engine/store/TemporaryFolder.h"
 #include "support/FatalMatcher.h"
 
 namespace {
@@ -36,6 +38,7 @@ TEST(CsvTableTest, AFaultNamesFileRowAndColumn) {
         {"id,rate\r\n\r\n1.5,2\r\n", "row 3, column id: \"1.5\" is not a whole number"},
         {"id,rate\n99999999999,2\n", "row 2, column id: \"99999999999\" is not a whole number"},
         {"id,rate\n1,nan\n", "row 2, column rate: \"nan\" is not a number"},
+        {std::string("id,rate\n1\0002,2\n", 14), "row 2, column id: \"1\\02\" is not a whole number"},
     };
     for (const auto& [text, message] : cases) {
         const auto read = [&text = text] {
@@ -48,13 +51,33 @@ TEST(CsvTableTest, AFaultNamesFileRowAndColumn) {
     EXPECT_THAT([] { CsvTable::Read("Nowhere.csv"); }, IsFatal("Nowhere.csv"));
 }
 
+TEST(CsvTableTest, AFileThatCannotBeOpenedIsNamedForWhyNot) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "Notes.txt";
+    WriteFile(file, "");
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {"Nowhere.csv", "Nowhere.csv: there is no such table"},
+        {folder.Path() / "a/b/T.csv", "/a/b: there is no such folder, where T.csv should be"},
+        {file / "T.csv", "Notes.txt: this is a file, not a folder, where T.csv should be"},
+    };
+    for (const auto& [path, message] : cases) {
+        EXPECT_THAT([&path = path] { CsvTable::Read(path); }, IsFatal(message));
+    }
+}
+
 /// What a player is told of tables that no spreadsheet made for the game. The message stays short enough to read.
 TEST(CsvTableTest, ABadTableIsNamedShortlyForWhatItIs) {
     const std::string megabyte(1 << 20, 'x');
     const std::string longName = "a" + std::string(1 << 20, 'b');
     std::string utf16;
     for (const char c : std::string_view("id,rate\r\n1,2\r\n")) utf16 += {c, '\0'};
-    const std::pair<std::string, std::string> cases[] = {
+    std::string longFolder;
+    for (int folder = 0; folder < 40; ++folder) longFolder += "/" + std::string(100, 'f');
+    const struct {
+        std::string text;
+        std::string message;
+        std::string name = "T.csv";
+    } cases[] = {
         {"id,rate\n" + megabyte + ",1\n",
          "row 2, column id: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" (1 MB) is not"},
         {"id,rate\n1,\"" + megabyte + "\n", "T.csv, row 2, column rate: a stray or unclosed quote"},
@@ -62,10 +85,12 @@ TEST(CsvTableTest, ABadTableIsNamedShortlyForWhatItIs) {
          "T.csv, row 1, column abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb…: the column appears twice"},
         {"\xFF\xFE" + utf16, "T.csv: the table is written in UTF-16; save it as CSV in UTF-8"},
         {utf16, "T.csv: the table is written in UTF-16"},
+        {"id,rate\n" + std::string(3'000'001, 'x') + ",1\n", "\" (3 MB) is not a whole number"},
+        {"id,rate\nx,1\n", "ffff/T.csv, row 2, column id: \"x\" is not a whole number", longFolder + "/T.csv"},
     };
-    for (const auto& [text, message] : cases) {
-        const auto read = [&text = text] {
-            const CsvTable table("T.csv", text);
+    for (const auto& [text, message, name] : cases) {
+        const auto read = [&text = text, &name = name] {
+            const CsvTable table(name, text);
             table.Int(0, "id");
         };
         try {

@@ -162,6 +162,7 @@ TEST_F(TableLoaderTest, AFileThatIsNoTableIsNamedForWhatItIs) {
     } files[] = {
         {"Units", [](const fs::path& file) { fs::remove(file), fs::create_directory(file); },
          "Units.csv: this is a folder, where the table should be"},
+        {"Arena", [](const fs::path& file) { fs::remove(file); }, "Arena.csv: there is no such table"},
         {"Arena",
          [](const fs::path& file) {
              std::string utf16 = "\xFF\xFE";
