@@ -38,6 +38,7 @@ void ShowFailure(const std::string& message) {
     try {
         Window window(kTitle, std::nullopt);
         World world;
+        Service<Display>().isStillBetweenInputs = true;
         LoadNoticeScene(kTitle, message, Close);
         world.StartTask(CloseLater());
         window.Run();

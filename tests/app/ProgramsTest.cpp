@@ -109,6 +109,24 @@ TEST_F(ProgramsTest, AFaultyTableStopsTheStartBeforeTheSaveIsTouched) {
     EXPECT_FALSE(fs::exists(save));
 }
 
+/// Started from a desktop, where standard error goes to a file. The window draws nothing new, and so it waits.
+TEST_F(ProgramsTest, TheWindowThatShowsAFailureRestsWhileItIsRead) {
+    fs::copy(options.tables, saveFolder.Path() / "tables");
+    WriteFile(saveFolder.Path() / "tables/SummonPrice.csv", "id,price\n1,cheap\n");
+    WriteFile(saveFolder.Path() / "ticks.sh",
+              "topfloor --tables tables 2>failure.txt & game=$!\n"
+              "sleep 4; set -- $(cut -d' ' -f14,15 /proc/$game/stat)\n"
+              "sleep 3; set -- \"$@\" $(cut -d' ' -f14,15 /proc/$game/stat)\n"
+              "kill $game; echo ticks $(($3 + $4 - $1 - $2))\n");
+    const ShellResult result =
+        Run("SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 1080x1920x24' sh ticks.sh");
+    EXPECT_THAT(ReadFile(saveFolder.Path() / "failure.txt"), HasSubstr("\"cheap\" is not a whole number"));
+    const std::size_t told = result.output.rfind("ticks ");
+    ASSERT_NE(told, std::string::npos) << result.output;
+    // Of CPU, 1/100 s each, over 3 s: the window drew 60 frames a second with 330 of them.
+    EXPECT_LT(std::stoi(result.output.substr(told + 6)), 15) << result.output;
+}
+
 TEST_F(ProgramsTest, ATableThatCallsForMissingArtStopsTheStart) {
     const std::tuple<std::string, std::string, std::string> faults[] = {
         {"Units.csv", "s/,Scout,\\([0-9]\\)/,Spy,\\1/", "column unit_model: there is no sprite \"IconHero/Spy\""},

@@ -23,6 +23,10 @@ constexpr Vec2i kSmallestSize{180, 320};
 constexpr float kShareOfDesktop = 0.92F;
 /// On a slower display, waiting for its refresh would hold the game below its frame rate.
 constexpr int kSlowestRefreshToWaitFor = 59;
+/// How long a still picture goes on moving after input: a button's tint and a popup's entrance take less.
+constexpr std::chrono::seconds kStillAfterInput{1};
+/// A still picture's world steps at least this often while it waits for input, so that its timers run.
+constexpr int kStillStepMilliseconds = 500;
 
 FatalError Failure(std::string_view what) {
     return FatalError(fmt::format("{}: {}", what, SDL_GetError()));
@@ -112,7 +116,13 @@ void Window::Run() {
             SDL_WaitEvent(nullptr);
             continue;
         }
-        ShowFrame(pacer.FrameSeconds());
+        if (IsStill()) {
+            // The window keeps the last picture, and a step draws nothing.
+            World::Current().Step(pacer.FrameSeconds());
+            SDL_WaitEventTimeout(nullptr, kStillStepMilliseconds);
+        } else {
+            ShowFrame(pacer.FrameSeconds());
+        }
         pacer.WaitForNextFrame(Service<Display>().targetFrameRate);
     }
 }
@@ -129,9 +139,14 @@ bool Window::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         feed.Take(event);
+        lastInput_ = std::chrono::steady_clock::now();
     }
     FitScreen();
     return true;
+}
+
+bool Window::IsStill() const {
+    return Service<Display>().isStillBetweenInputs && std::chrono::steady_clock::now() - lastInput_ > kStillAfterInput;
 }
 
 bool Window::IsMinimised() const {

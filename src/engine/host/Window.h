@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,10 +37,13 @@ private:
     /// False once the player has asked to quit.
     bool HandleEvents();
     bool IsMinimised() const;
+    /// Whether the picture, being still, needs no frame until input comes.
+    bool IsStill() const;
     void FitScreen();
     void ApplyWishes();
 
     VideoSystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::chrono::steady_clock::time_point lastInput_ = std::chrono::steady_clock::now();  ///< Or the window's opening.
 };
