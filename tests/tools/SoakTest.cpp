@@ -30,6 +30,14 @@ TEST(SoakTest, OneSeedGivesOneRunDrawnOrNot) {
     ExpectToPass("replays --count 1 --draw-every 100");
 }
 
+TEST(SoakTest, SeedsPastTheLargestAreRefusedBeforeAnyTrialRuns) {
+    const ShellResult result = Shell("soak damage --seed 4294967290 --count 10");
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.output,
+                testing::HasSubstr("10 trials of damage from seed 4294967290 would pass the largest seed"));
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("passed")));
+}
+
 using LedgerTest = GameTest;
 
 TEST_F(LedgerTest, NoticesHalfOfAPurchaseAClaimOrAResult) {

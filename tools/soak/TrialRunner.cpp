@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/store/Files.h"
@@ -53,14 +54,24 @@ std::string Indented(std::string_view text) {
 
 }  // namespace
 
+bool TrialRunner::HasSeeds(std::uint32_t firstSeed, int count) {
+    return count <= 0 || static_cast<std::uint64_t>(count - 1) <= kLargestSeed - firstSeed;
+}
+
 void TrialRunner::Run(const std::string& name, std::uint32_t firstSeed, int count, int cpuSeconds, const Trial& trial) {
+    if (!HasSeeds(firstSeed, count)) {
+        throw std::invalid_argument(fmt::format("{} trials from seed {} pass the largest seed", count, firstSeed));
+    }
     const int earlierFailures = failures_;
-    for (std::uint32_t seed = firstSeed; seed < firstSeed + count; ++seed) {
+    const int earlierTrials = trials_;
+    for (int offset = 0; offset < count; ++offset) {
+        const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(offset);
         if (std::ssize(running_) == jobs_) AwaitOne();
         Start(fmt::format("{} --seed {}", name, seed), cpuSeconds, [&] { trial(seed); });
     }
     while (!running_.empty()) AwaitOne();
-    fmt::print("{}: {} of {} passed\n", name, count - (failures_ - earlierFailures), count);
+    const int ran = trials_ - earlierTrials;
+    fmt::print("{}: {} of {} passed\n", name, ran - (failures_ - earlierFailures), ran);
 }
 
 void TrialRunner::Start(std::string name, int cpuSeconds, const std::function<void()>& work) {
@@ -74,6 +85,7 @@ void TrialRunner::Start(std::string name, int cpuSeconds, const std::function<vo
         std::exit(ExitCodeOf(work));
     }
     running_[process] = std::move(job);
+    ++trials_;
 }
 
 void TrialRunner::AwaitOne() {

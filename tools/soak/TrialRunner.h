@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -13,13 +14,21 @@ class TrialRunner {
 public:
     using Trial = std::function<void(std::uint32_t seed)>;
 
+    /// The game takes seeds of 32 bits, so the trials' seeds end here rather than start again from 0.
+    static constexpr std::uint32_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
+    /// Whether `count` trials from `firstSeed` up stay within the seeds.
+    static bool HasSeeds(std::uint32_t firstSeed, int count);
+
     /// `jobs` trials run at a time.
     explicit TrialRunner(int jobs) : jobs_(jobs) {}
 
-    /// Returns when all have ended. A trial has hung once it has used `cpuSeconds`.
+    /// Returns when all have ended. A trial has hung once it has used `cpuSeconds`. Throws when the seeds would not
+    /// stay within the largest.
     void Run(const std::string& name, std::uint32_t firstSeed, int count, int cpuSeconds, const Trial& trial);
 
     int Failures() const { return failures_; }
+    /// Trials started, however they ended.
+    int Trials() const { return trials_; }
 
 private:
     struct Job {
@@ -32,5 +41,6 @@ private:
 
     int jobs_;
     int failures_ = 0;
+    int trials_ = 0;
     std::map<pid_t, std::unique_ptr<Job>> running_;
 };

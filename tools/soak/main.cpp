@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <map>
 #include <thread>
 
 #include "app/CommandLine.h"
@@ -27,27 +28,45 @@ struct Request {
     int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 };
 
+/// Of a kind, as the help gives them.
+const std::map<std::string, int> kFullCounts{
+    {"sensible", 40}, {"random", 25}, {"kills", 25}, {"damage", 1000}, {"replays", 4}};
+
+int CountOf(const Request& request, const std::string& kind) {
+    return request.count.value_or(kFullCounts.at(kind));
+}
+
+/// Before any trial runs, so that a long soak does not fail at its last kind.
+void CheckSeeds(const Request& request) {
+    for (const std::string& kind : request.kinds) {
+        if (TrialRunner::HasSeeds(request.seed, CountOf(request, kind))) continue;
+        throw CLI::ValidationError("--seed",
+                                   fmt::format("{} trials of {} from seed {} would pass the largest seed, {}",
+                                               CountOf(request, kind), kind, request.seed, TrialRunner::kLargestSeed));
+    }
+}
+
 void RunKind(TrialRunner& runner, const Request& request, const std::string& kind) {
-    const auto run = [&](int fullCount, int matches, const TrialRunner::Trial& trial) {
-        runner.Run(kind, request.seed, request.count.value_or(fullCount), matches * kSecondsPerMatch, trial);
+    const auto run = [&](int matches, const TrialRunner::Trial& trial) {
+        runner.Run(kind, request.seed, CountOf(request, kind), matches * kSecondsPerMatch, trial);
     };
-    const auto campaigns = [&](int fullCount, int matches, PlayerKind player) {
-        run(fullCount, matches, [&](std::uint32_t seed) { Trials::PlayCampaign(seed, player, matches); });
+    const auto campaigns = [&](int matches, PlayerKind player) {
+        run(matches, [&](std::uint32_t seed) { Trials::PlayCampaign(seed, player, matches); });
     };
 
     if (kind == "sensible") {
-        campaigns(40, request.length.value_or(50), PlayerKind::Sensible);
+        campaigns(request.length.value_or(50), PlayerKind::Sensible);
     } else if (kind == "random") {
-        campaigns(25, request.length.value_or(20), PlayerKind::Random);
+        campaigns(request.length.value_or(20), PlayerKind::Random);
     } else if (kind == "kills") {
         const int kills = request.length.value_or(20);
-        run(25, kills + 1, [&](std::uint32_t seed) { Trials::Kill(seed, kills); });
+        run(kills + 1, [&](std::uint32_t seed) { Trials::Kill(seed, kills); });
     } else if (kind == "damage") {
         const TemporaryFolder soundSave;
         Trials::MakeSoundSave(soundSave.Path());
-        run(1000, 1, [&](std::uint32_t seed) { Trials::Damage(seed, soundSave.Path()); });
+        run(1, [&](std::uint32_t seed) { Trials::Damage(seed, soundSave.Path()); });
     } else {
-        run(4, 10, [&](std::uint32_t seed) { Trials::Replay(seed, request.drawEvery); });
+        run(10, [&](std::uint32_t seed) { Trials::Replay(seed, request.drawEvery); });
     }
 }
 
@@ -63,9 +82,11 @@ int main(int argc, char** argv) {
     parser.add_option("--length", request.length, "Matches or kills to a campaign")->check(WholeNumberFrom(1));
     parser.add_option("--draw-every", request.drawEvery, "A replay draws every Nth frame")->check(WholeNumberFrom(1));
     parser.add_option("--jobs", request.jobs, "Trials at a time")->check(WholeNumberFrom(1));
+    parser.callback([&] { CheckSeeds(request); });
     CLI11_PARSE(parser, argc, argv);
 
     TrialRunner runner(request.jobs);
     for (const std::string& kind : request.kinds) RunKind(runner, request, kind);
-    return runner.Failures() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    // A soak that tried nothing has shown nothing.
+    return runner.Failures() == 0 && runner.Trials() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
