@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/board/NodeEntity.h"
 #include "game/data/GameData.h"
+#include "game/ui/collection/UI_CardCatalogCell.h"
+#include "game/ui/collection/View_CollectionPage.h"
 #include "game/ui/overhead/UiNodeBuilding.h"
 #include "game/ui/shell/View_TopPage.h"
 #include "playtest/PlaytestFailure.h"
@@ -35,6 +37,23 @@ TEST_F(FigureCheckTest, AWrongCounterFailsAtOnceAndALateOneOnceItHasHadTimeToCat
         [&] { player.Wait(2); },
         ThrowsMessage<PlaytestFailure>(HasSubstr(
             "shows \"120\" for the gold counter on Canvas/TopBar/Bar/Row/Gold/Amount, but the game holds 100")));
+}
+
+TEST_F(FigureCheckTest, ACardsCopiesAreReadWithTheirSign) {
+    constexpr int kCard = 4;  // Not yet owned.
+    // A grant of no copies enters a new card with -1, and its cell shows that as it is.
+    StartHome([] { GameData::AddNewCard(kCard, 0); });
+    const FigureCheck check(player);
+    player.Tap(Target::Text("Cards"));
+    player.Wait(1);
+    ASSERT_EQ(GameData::HeroCardData().at(kCard).cardNum, -1);
+    const auto& cells = Vantor::UIManager::GetPage<View_CollectionPage>()->CollectionCardCells();
+    const auto cell = *std::ranges::find_if(cells, [](auto cell) { return cell->UnitsID() == kCard; });
+    EXPECT_THAT(cell->m_txtSlider->GetText(), testing::StartsWith("-1/"));
+
+    cell->m_txtSlider->SetText("1/2");
+    EXPECT_THAT([&] { player.Wait(0.2F); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("shows \"1/2\" for the copies of a card")));
 }
 
 using BoardFigureCheckTest = BoardTest;

@@ -36,11 +36,12 @@ std::optional<std::string> Reading(const Ref<Text>& shown) {
     return shown->PlainText();
 }
 
-/// The first whole number in a text such as "Lv.3" or "5/10".
+/// The first whole number in a text such as "Lv.3", "5/10" or "-1/2": a card granted with no copies holds -1.
 std::optional<int> FirstNumber(std::string_view text) {
     const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; };
-    const auto start = std::ranges::find_if(text, isDigit);
-    return ParseInt(std::string_view(start, std::find_if_not(start, text.end(), isDigit)));
+    const auto digits = std::ranges::find_if(text, isDigit);
+    const auto start = digits != text.begin() && digits[-1] == '-' ? digits - 1 : digits;
+    return ParseInt(std::string_view(start, std::find_if_not(digits, text.end(), isDigit)));
 }
 
 void AddHome(Figures& figures) {
