@@ -19,6 +19,9 @@
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// Bytes by which the parser's buffer grows while a cell outgrows it. Its own 128 would copy a cell of megabytes
+/// thousands of times over.
+constexpr std::size_t kCellGrowth = std::size_t{64} << 10;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -58,6 +61,7 @@ class CsvTable::Parser {
 public:
     explicit Parser(CsvTable& table) : table_(table) {
         csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
+        csv_set_blk_size(&parser_, kCellGrowth);
     }
     ~Parser() { csv_free(&parser_); }
 
