@@ -1,9 +1,11 @@
 #include "playtest/bot/FigureCheck.h"
 
 #include "engine/core/NumberText.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/board/NodeEntity.h"
 #include "game/data/GameData.h"
+#include "game/flow/SceneNames.h"
 #include "game/ui/collection/UI_CardCatalogCell.h"
 #include "game/ui/collection/View_CollectionPage.h"
 #include "game/ui/overhead/UiNodeBuilding.h"
@@ -54,6 +56,20 @@ TEST_F(FigureCheckTest, ACardsCopiesAreReadWithTheirSign) {
     cell->m_txtSlider->SetText("1/2");
     EXPECT_THAT([&] { player.Wait(0.2F); },
                 ThrowsMessage<PlaytestFailure>(HasSubstr("shows \"1/2\" for the copies of a card")));
+}
+
+// A long campaign builds new counters with every scene; the check keeps only those it still looks at.
+TEST_F(FigureCheckTest, ForgetsTheTextsOfScenesThatAreGone) {
+    StartHome();
+    const FigureCheck check(player);
+    player.Wait(1);
+    const std::size_t onOneScreen = check.RememberedTexts();
+    for (int load = 0; load < 5; ++load) {
+        Scenes::Load(SceneNames::kHome);
+        player.Wait(1);
+    }
+    EXPECT_GT(onOneScreen, 0U);
+    EXPECT_EQ(check.RememberedTexts(), onOneScreen);
 }
 
 using BoardFigureCheckTest = BoardTest;

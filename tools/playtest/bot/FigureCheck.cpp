@@ -105,15 +105,26 @@ void FigureCheck::Look() {
     const float now = Time::RealNow();
     if (now < nextLook_) return;
     nextLook_ = now + kLookInterval;
+    Forget(now);
     for (const Figure& figure : Gather()) {
-        std::map<int, float>& recent = recent_[figure.shown.Get()];
-        recent[figure.held] = now;
-        std::erase_if(recent, [&](const auto& held) { return now - held.second > kCatchUpSeconds; });
+        Recent& recent = recent_[figure.shown.Get()];
+        recent.shown = figure.shown;
+        recent.held[figure.held] = now;
 
         const auto reading = Reading(figure.shown);
         const auto number = reading ? FirstNumber(*reading) : std::nullopt;
-        if (!reading || (number && recent.contains(*number))) continue;
+        if (!reading || (number && recent.held.contains(*number))) continue;
         throw PlaytestFailure(Formatted("the screen shows \"{}\" for the {} on {}, but the game holds {}", *reading,
                                         figure.what, figure.shown->Object().Path(), figure.held));
+    }
+}
+
+// Every scene builds its counters anew, so over a campaign the texts that were ever looked at would pile up; and a text
+// made where a destroyed one lay must not inherit what the game held for that one.
+void FigureCheck::Forget(float now) {
+    for (auto entry = recent_.begin(); entry != recent_.end();) {
+        auto& [shown, held] = entry->second;
+        std::erase_if(held, [now](const auto& value) { return now - value.second > kCatchUpSeconds; });
+        entry = !shown || held.empty() ? recent_.erase(entry) : std::next(entry);
     }
 }

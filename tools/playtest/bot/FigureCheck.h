@@ -24,11 +24,21 @@ public:
         int held = 0;  ///< By the game.
     };
 
+    /// How many texts it remembers figures for.
+    std::size_t RememberedTexts() const { return recent_.size(); }
+
 private:
+    /// What the game has held of one text's figure lately, each value with the real second when it last did.
+    struct Recent {
+        Ref<Text> shown;
+        std::map<int, float> held;
+    };
+
     static std::vector<Figure> Gather();
     void Look();
+    void Forget(float now);
 
-    /// For each text, what the game has held of its figure lately, each value with the real second when it last did.
-    std::map<const Text*, std::map<int, float>> recent_;
+    /// By text. An entry goes with its text, or once the text has gone unlooked at for longer than a figure may lag.
+    std::map<const Text*, Recent> recent_;
     float nextLook_ = 0;  ///< In real seconds.
 };
