@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
 #include "game/data/ConstData.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
@@ -11,6 +12,14 @@ constexpr int kLowestGlobalDifficulty = -10;
 
 float FactorOf(int percent) {
     return static_cast<float>(percent) / 100 + 1;
+}
+
+// The play level only rises and a match reads only its own entry, so the entries of levels already played would only
+// pile up, one a match, in memory and in every save of the table.
+void ForgetPlayedLevels(OrderedMap<int, int>& table, int playLevel) {
+    for (auto entry = table.begin(); entry != table.end();) {
+        entry = entry->first < playLevel ? table.erase(entry) : std::next(entry);
+    }
 }
 
 }  // namespace
@@ -39,6 +48,7 @@ void GameData::InitGlobalDifficulty(int playLevel) {
 void GameData::AddGlobalDifficulty(int playLevel, int delta) {
     if (playLevel < ConstData::DifficultyActiveLevel) return;
     auto& table = CurrentPlayer().globalDifficulty;
+    ForgetPlayedLevels(table.value, playLevel);
     int& entry = table.value[playLevel];
     entry = std::clamp(entry + delta, kLowestGlobalDifficulty, 0);
     Log::Info("全局游戏难度：{}", PairsText(table.value));
@@ -47,6 +57,7 @@ void GameData::AddGlobalDifficulty(int playLevel, int delta) {
 
 void GameData::ResetGlobalDifficulty(int playLevel) {
     auto& table = CurrentPlayer().globalDifficulty;
+    ForgetPlayedLevels(table.value, playLevel);
     table.value[playLevel] = 0;
     table.Save();
 }

@@ -1,5 +1,6 @@
 #include "support/GameDataTest.h"
 
+#include "engine/core/OrderedMap.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/Layers.h"
 #include "engine/store/SaveStore.h"
@@ -131,6 +132,22 @@ TEST_F(GameDataTest, DifficultiesStayWithinTheirBounds) {
     EXPECT_FLOAT_EQ(factorAfter(6, -9), 0.91F);
     EXPECT_FLOAT_EQ(factorAfter(6, -3), 0.9F);
     EXPECT_FLOAT_EQ(factorAfter(6, 14), 1);
+}
+
+// One entry a match would pile up over a long campaign, in memory and in every save of the table.
+TEST_F(GameDataTest, TheGlobalDifficultyKeepsNoLevelAlreadyPlayed) {
+    for (int level = 6; level <= 300; ++level) {
+        GameData::InitGlobalDifficulty(level);
+        if (level % 2 == 0) {
+            GameData::AddGlobalDifficulty(level + 1, -5);
+        } else {
+            GameData::ResetGlobalDifficulty(level + 1);
+        }
+    }
+    GameData::InitGlobalDifficulty(301);
+    EXPECT_FLOAT_EQ(GameData::GlobalDifficulty(), 0.95F);
+    const auto saved = Service<SaveStore>().Load<OrderedMap<int, int>>("GlobalDifficulty");
+    EXPECT_EQ(saved.values_container(), (std::vector<std::pair<int, int>>{{301, -5}}));
 }
 
 TEST_F(GameDataTest, ProgressNeverGoesBackOrCountsTwice) {
