@@ -39,9 +39,9 @@ std::string_view LastBytes(std::string_view text, std::size_t length) {
     return text.substr(start);
 }
 
+/// Always two hex digits, so that a NUL before digits reads as itself ("1\x0020"), where "\0" would look like "\020".
 std::string Escape(char control) {
     switch (control) {
-        case '\0': return "\\0";
         case '\t': return "\\t";
         case '\n': return "\\n";
         case '\r': return "\\r";

@@ -10,7 +10,7 @@ inline constexpr std::size_t kExcerptLength = 40;
 
 std::string Quoted(std::string_view text);
 
-/// The text with each control character written as an escape ("\0", "\n", "\x1b"). A message is read as far as its
+/// The text with each control character written as an escape ("\x00", "\n", "\x1b"). A message is read as far as its
 /// first NUL byte, and the rest of it would be lost.
 std::string Printable(std::string_view text);
 

@@ -38,7 +38,7 @@ TEST(CsvTableTest, AFaultNamesFileRowAndColumn) {
         {"id,rate\r\n\r\n1.5,2\r\n", "row 3, column id: \"1.5\" is not a whole number"},
         {"id,rate\n99999999999,2\n", "row 2, column id: \"99999999999\" is not a whole number"},
         {"id,rate\n1,nan\n", "row 2, column rate: \"nan\" is not a number"},
-        {std::string("id,rate\n1\0002,2\n", 14), "row 2, column id: \"1\\02\" is not a whole number"},
+        {std::string("id,rate\n1\0002,2\n", 14), "row 2, column id: \"1\\x002\" is not a whole number"},
     };
     for (const auto& [text, message] : cases) {
         const auto read = [&text = text] {
