@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/TableArt.h"
+#include "content/scenes/NoticeScene.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -48,4 +49,11 @@ std::optional<std::string> AssembleGame(const GameOptions& options) {
     if (scene != kBootScene) LoadPlayer();
     Scenes::Load(scene);
     return notice;
+}
+
+void ShowSaveNotice(std::string notice) {
+    LoadNoticeScene("About your save", std::move(notice), [] {
+        Service<SaveStore>().NoticeShown();
+        Scenes::Load(kBootScene);
+    });
 }

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "app/AssembleGame.h"
 #include "engine/core/Errors.h"
+#include "engine/scene/World.h"
 #include "engine/store/Files.h"
 #include "engine/store/SaveDatabase.h"
 #include "engine/store/SaveValue.h"
@@ -55,14 +57,29 @@ class Heirloom {
 public:
     explicit Heirloom(const fs::path& file) : bytes_(ReadFile(file)), entries_(EntriesOf(file)) {}
 
-    /// Untouched under some name, or taken up: a start copies the save that it trusts to the backup.
+    /// Untouched under some name, or taken up: a start copies the save that it trusts to the backup. Play brings the
+    /// copy up to date, so this looks into a copy of the folder after a start alone.
+    bool SurvivesAStart(const GameOptions& options) const {
+        const TemporaryFolder folder;
+        fs::copy(options.saveDir, folder.Path());
+        try {
+            const World world;
+            GameOptions start = options;
+            start.saveDir = folder.Path();
+            AssembleGame(start);
+        } catch (const FatalError&) {
+            // Refused, and told so.
+        }
+        return SurvivesIn(folder.Path());
+    }
+
+private:
     bool SurvivesIn(const fs::path& folder) const {
         const auto isUntouched = [&](const fs::path& file) { return ReadFile(file) == bytes_; };
         return std::ranges::any_of(FilesIn(folder), isUntouched) ||
                (entries_ && EntriesOf(folder / kBackup) == entries_);
     }
 
-private:
     std::string bytes_;
     std::optional<SaveEntries> entries_;
 };
@@ -98,6 +115,6 @@ void Trials::Damage(std::uint32_t seed, const fs::path& soundSave) {
     const fs::path latest = save.Path() / (fs::exists(save.Path() / kSave) ? kSave : kBackup);
     const std::optional<Heirloom> progress = fs::exists(latest) ? std::optional<Heirloom>(latest) : std::nullopt;
 
+    if (progress && !progress->SurvivesAStart(run.options)) throw PlaytestFailure("the save was destroyed");
     PlayOrBeTold(run);
-    if (progress && !progress->SurvivesIn(save.Path())) throw PlaytestFailure("the save was destroyed");
 }

@@ -69,7 +69,8 @@ std::string Vandal::DamageTable(const fs::path& file) {
 }
 
 std::string Vandal::DamageSave(const fs::path& file) {
-    SaveEntries entries = SaveDatabase::Read(file);
+    // As a tool that edits one value would, which keeps the count of commits.
+    auto [entries, commits] = SaveDatabase::ReadAll(file);
     const std::string key = Pick(entries).first;
     std::string act = "dropped";
     if (Chance(0.85F)) {
@@ -77,7 +78,7 @@ std::string Vandal::DamageSave(const fs::path& file) {
     } else {
         entries.erase(key);
     }
-    SaveDatabase::Create(file, entries);
+    SaveDatabase::Create(file, entries, commits);
     return fmt::format("{}, {}", key, act);
 }
 

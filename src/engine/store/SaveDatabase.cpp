@@ -22,6 +22,11 @@ constexpr int kBusyTimeoutMs = 2000;
 /// The files that SQLite keeps beside a database.
 constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
+/// The room that SQLite keeps in a database's path for the name of its journal.
+constexpr std::string_view kJournalRoom = "-journal";
+
+constexpr std::string_view kDraftSuffix = ".new";
+
 /// Room for the pages of a commit, in bytes.
 constexpr off_t kProbeBytes = 256 * 1024;
 
@@ -75,7 +80,37 @@ void RemoveJournals(const fs::path& file) {
     for (const char* suffix : kJournalSuffixes) fs::remove(Suffixed(file, suffix));
 }
 
-void WriteEntries(SQLite::Database& database, const SaveEntries& entries) {
+/// Flushes the file, or the folder when it is one, to the disk.
+void Sync(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isSynced = descriptor >= 0 && fsync(descriptor) == 0;
+    const std::error_code failure(errno, std::generic_category());
+    if (descriptor >= 0) close(descriptor);
+    if (!isSynced) throw fs::filesystem_error("Cannot flush", path, failure);
+}
+
+/// The file that `Create` writes first and renames, so that the save never exists half written. It is gone when it
+/// dies, as is one that a killed run left.
+class Draft {
+public:
+    explicit Draft(const fs::path& file) : path_(Suffixed(file, kDraftSuffix)) { Remove(); }
+    ~Draft() { Remove(); }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    const fs::path& Path() const { return path_; }
+
+private:
+    void Remove() const {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+        for (const char* suffix : kJournalSuffixes) fs::remove(Suffixed(path_, suffix), ignored);
+    }
+
+    fs::path path_;
+};
+
+void WriteEntries(SQLite::Database& database, const SaveEntries& entries, int commits) {
     SQLite::Transaction transaction(database);
     SQLite::Statement write(database, "INSERT OR REPLACE INTO save(key, value) VALUES(?, ?)");
     for (const auto& [key, json] : entries) {
@@ -83,6 +118,7 @@ void WriteEntries(SQLite::Database& database, const SaveEntries& entries) {
         write.exec();
         write.reset();
     }
+    database.exec(fmt::format("PRAGMA user_version = {}", commits));
     transaction.commit();
 }
 
@@ -101,21 +137,27 @@ void CheckSchema(SQLite::Database& database) {
     if (count != std::size(kColumns)) throw DamagedSave("its table lacks a column");
 }
 
-SaveEntries ReadEntries(SQLite::Database& database) {
+int CommitsOf(SQLite::Database& database) {
+    return database.execAndGet("PRAGMA user_version").getInt();
+}
+
+SaveContents ReadContents(SQLite::Database& database) {
     if (database.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
         throw DamagedSave("the database is inconsistent");
     }
     CheckSchema(database);
-    SaveEntries entries;
+    SaveContents contents{.commits = CommitsOf(database)};
     SQLite::Statement read(database, "SELECT key, value FROM save");
-    while (read.executeStep()) entries[read.getColumn(0).getString()] = read.getColumn(1).getString();
-    return entries;
+    while (read.executeStep()) contents.entries[read.getColumn(0).getString()] = read.getColumn(1).getString();
+    return contents;
 }
 
-void BuildDatabase(SQLite::Database& database, const SaveEntries& entries) {
+/// The draft is thrown away if anything fails, so it needs no journal until it becomes the save.
+void BuildDatabase(const fs::path& file, const SaveEntries& entries, int commits) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
     database.exec("CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)");
-    WriteEntries(database, entries);
-    database.exec("PRAGMA journal_mode=WAL");
+    WriteEntries(database, entries, commits);
 }
 
 /// As opposed to a fault of the machine, after which the same file may well be read.
@@ -123,19 +165,14 @@ bool MeansDamage(int errorCode) {
     return errorCode == SQLITE_CORRUPT || errorCode == SQLITE_NOTADB || errorCode == SQLITE_ERROR;
 }
 
-fs::path FreeNameBeside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = Suffixed(file, fmt::format(".damaged-{}", number));
-        if (!fs::exists(name)) return name;
-    }
-}
-
 }  // namespace
 
-SaveEntries SaveDatabase::Read(const fs::path& file) {
+SaveContents SaveDatabase::ReadAll(const fs::path& file) {
+    if (fs::is_directory(file)) throw DamagedSave("it is a folder, not a file");
+    if (fs::exists(file) && !fs::is_regular_file(file)) throw DamagedSave("it is no plain file");
     try {
         SQLite::Database database(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs);
-        return ReadEntries(database);
+        return ReadContents(database);
     } catch (const SQLite::Exception& error) {
         if (MeansDamage(error.getErrorCode())) throw DamagedSave(error.what());
         // Even a reader needs room for the index of the journal.
@@ -143,41 +180,43 @@ SaveEntries SaveDatabase::Read(const fs::path& file) {
     }
 }
 
-void SaveDatabase::Create(const fs::path& file, const SaveEntries& entries) {
-    const fs::path draft = Suffixed(file, ".new");
-    const auto removeDraft = [&] {
-        fs::remove(draft);
-        RemoveJournals(draft);
-    };
-    std::unique_ptr<SQLite::Database> database;
-    try {
-        Writing(file, [&] {
-            removeDraft();
-            database = std::make_unique<SQLite::Database>(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            BuildDatabase(*database, entries);
-            database.reset();
-            RemoveJournals(file);
-            fs::rename(draft, file);
-        });
-    } catch (const FatalError&) {
-        database.reset();
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        for (const char* suffix : kJournalSuffixes) fs::remove(Suffixed(draft, suffix), ignored);
-        throw;
+void SaveDatabase::Create(const fs::path& file, const SaveEntries& entries, int commits) {
+    const Draft draft(file);
+    Writing(file, [&] {
+        BuildDatabase(draft.Path(), entries, commits);
+        Sync(draft.Path());
+        RemoveJournals(file);
+        fs::rename(draft.Path(), file);
+        Sync(fs::absolute(file).parent_path());
+    });
+}
+
+void SaveDatabase::RequireShortEnough(const fs::path& file) {
+    const std::string path = fs::weakly_canonical(fs::absolute(file)).string();
+    const std::size_t longest = sqlite3_vfs_find(nullptr)->mxPathname - kJournalRoom.size() - kDraftSuffix.size();
+    if (path.size() <= longest) return;
+    throw FatalError(fmt::format(
+        "Cannot keep the save in {}: the path of its folder is too long, by {} bytes. Choose a folder with a "
+        "shorter path, with --save-dir.",
+        file.parent_path().string(), path.size() - longest));
+}
+
+fs::path SaveDatabase::FreeNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = Suffixed(file, fmt::format(".damaged-{}", number));
+        if (!fs::exists(fs::symlink_status(name))) return name;
     }
 }
 
-fs::path SaveDatabase::MoveAside(const fs::path& file) {
-    fs::path aside;
+void SaveDatabase::MoveAside(const fs::path& file, const fs::path& aside) {
+    RemoveEmptyJournal(file);
     Writing(file, [&] {
-        aside = FreeNameBeside(file);
+        fs::remove(Suffixed(file, "-shm"));
         fs::rename(file, aside);
-        for (const char* suffix : kJournalSuffixes) {
+        for (const char* suffix : {"-wal", "-journal"}) {
             if (fs::exists(Suffixed(file, suffix))) fs::rename(Suffixed(file, suffix), Suffixed(aside, suffix));
         }
     });
-    return aside;
 }
 
 void SaveDatabase::RemoveEmptyJournal(const fs::path& file) {
@@ -191,7 +230,21 @@ void SaveDatabase::RemoveEmptyJournal(const fs::path& file) {
 SaveDatabase::SaveDatabase(fs::path file) : file_(std::move(file)) {
     Writing(file_, [&] {
         database_ = std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+        if (sqlite3_db_readonly(database_->getHandle(), "main") == 1) {
+            database_.reset();
+            throw FatalError(fmt::format("Cannot write the save {}: the file is read-only", file_.string()));
+        }
         database_->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        commits_ = CommitsOf(*database_);
+    });
+    Checkpoint();
+}
+
+void SaveDatabase::Checkpoint() {
+    if (!database_) return;
+    Writing(file_, [&] {
+        // Passive, so that a tool reading the save is never waited for: it keeps back only what it may be reading.
+        database_->exec("PRAGMA wal_checkpoint(PASSIVE)");
     });
 }
 
@@ -200,7 +253,8 @@ SaveDatabase::~SaveDatabase() = default;
 void SaveDatabase::Write(const SaveEntries& entries) {
     if (!database_) throw FatalError(failure_);
     try {
-        Writing(file_, [&] { WriteEntries(*database_, entries); });
+        Writing(file_, [&] { WriteEntries(*database_, entries, commits_ + 1); });
+        ++commits_;
     } catch (const FatalError& failure) {
         failure_ = failure.what();
         Close();
@@ -210,7 +264,9 @@ void SaveDatabase::Write(const SaveEntries& entries) {
 
 void SaveDatabase::Close() {
     database_.reset();
-    // The index of the journal, which SQLite remakes. The journal itself may hold what was committed.
+    // The journal may hold what was committed, unless it is empty; SQLite remakes its index.
     std::error_code ignored;
-    if (fs::exists(file_)) fs::remove(Suffixed(file_, "-shm"), ignored);
+    if (!fs::exists(file_)) return;
+    RemoveEmptyJournal(file_);
+    fs::remove(Suffixed(file_, "-shm"), ignored);
 }

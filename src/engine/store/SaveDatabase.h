@@ -12,23 +12,40 @@ class Database;
 /// Key to JSON text.
 using SaveEntries = std::map<std::string, std::string, std::less<>>;
 
+/// All that a save file holds.
+struct SaveContents {
+    SaveEntries entries;
+    /// How many commits made the file. A copy records the count of its save, so a save that went back is known: its
+    /// count is below its copy's, whatever values it holds.
+    int commits = 0;
+};
+
 /// One SQLite file with the table `save(key, value)`. A file that cannot be reached or written is a `FatalError`.
 class SaveDatabase {
 public:
     /// Reads the file without changing it. Throws `DamagedSave` when it is no sound save.
-    static SaveEntries Read(const std::filesystem::path& file);
+    static SaveContents ReadAll(const std::filesystem::path& file);
+    static SaveEntries Read(const std::filesystem::path& file) { return ReadAll(file).entries; }
 
     /// Makes or replaces the file in one step, so that it never exists half written.
-    static void Create(const std::filesystem::path& file, const SaveEntries& entries);
+    static void Create(const std::filesystem::path& file, const SaveEntries& entries, int commits = 0);
 
-    /// Renames the file, with its journal, to a name that is not yet taken, and returns that name.
-    static std::filesystem::path MoveAside(const std::filesystem::path& file);
+    /// Throws a `FatalError` when SQLite could not open the file, or the drafts and journals beside it, since their
+    /// path would be too long for it.
+    static void RequireShortEnough(const std::filesystem::path& file);
+
+    /// A name beside the file that is not yet taken.
+    static std::filesystem::path FreeNameBeside(const std::filesystem::path& file);
+
+    /// Renames the file to `aside`, with a journal that holds anything. The journal's index, which SQLite remakes,
+    /// goes.
+    static void MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside);
 
     /// A reader cannot remove the journal that it opened. This does, when it holds nothing and nobody has the file
     /// open.
     static void RemoveEmptyJournal(const std::filesystem::path& file);
 
-    /// Opens an existing file for writing.
+    /// Opens an existing file for writing, or throws when it cannot be written.
     explicit SaveDatabase(std::filesystem::path file);
     ~SaveDatabase();
 
@@ -36,10 +53,16 @@ public:
     /// closed, and every later write fails in the same way.
     void Write(const SaveEntries& entries);
 
+    /// Moves what the journal holds into the database, so that a kill leaves little there to lose.
+    void Checkpoint();
+
+    int Commits() const { return commits_; }
+
 private:
     void Close();
 
     std::filesystem::path file_;
     std::string failure_;
     std::unique_ptr<SQLite::Database> database_;
+    int commits_ = 0;
 };

@@ -16,16 +16,21 @@
 class SaveStore {
 public:
     /// Loads whatever the game will load, so that a value of the wrong type shows before the save is trusted.
-    /// It may throw `DamagedSave` itself, or `ForeignSave`, which is damage when the copy from the last good start
-    /// passes. Any other exception leaves `Open`, and the save stays as it is.
+    /// It may throw `DamagedSave` itself, or `ForeignSave`, which is damage when the copy passes. Any other exception
+    /// leaves `Open`, and the save stays as it is.
     using Check = std::function<void(const SaveStore&)>;
 
     SaveStore();
 
-    /// Takes up the save in `folder` and keeps a copy of it. A damaged save, or one that lacks a value of the copy, is
-    /// moved aside. It, or a missing one, is
-    /// replaced by the copy from the last good start; the result is then one line that tells the player so.
+    /// Takes up the save in `folder`, and keeps a copy of it beside. A damaged save is set aside and the copy takes
+    /// its place, as it does a missing save's; without a sound copy a new save starts. A damaged copy is set aside
+    /// too, never written over. Damage is a file that cannot be read, a value that `check` refuses, no values while a
+    /// copy exists, fewer values or fewer commits than the copy (a save that went back, as when its journal was
+    /// lost). Returns what the player must be told, and returns it again at every start until `NoticeShown`.
     std::optional<std::string> Open(const std::filesystem::path& folder, const Check& check = {});
+
+    /// The player has read what `Open` returned.
+    void NoticeShown();
 
     bool KeyExists(std::string_view key) const { return entries_.contains(key); }
 
@@ -49,22 +54,29 @@ public:
         Put(key, SaveCodec<T>::Encode(value).ToJson());
     }
 
-    /// Writes what was saved since the last commit, all or nothing. The frame loop calls it.
+    /// Writes what was saved since the last commit, all or nothing. The frame loop calls it. The first frame that
+    /// saves nothing after some that did moves the journal into the database, and brings the copy up to date if the
+    /// check passes: a commit costs about 0.5 ms, and that frame about 1.3.
     void Commit();
 
 private:
+    struct Found;
+
     const std::string& JsonOf(std::string_view key) const;
     void Put(std::string_view key, std::string json);
-    void Read(const std::filesystem::path& file, const Check& check);
-    std::optional<std::string> ReadOrRecover(const std::filesystem::path& folder, const Check& check);
-    std::optional<std::string> RecoverMissing(const std::filesystem::path& folder, const Check& check);
-    bool ReadBackup(const std::filesystem::path& backup, const Check& check);
-    bool IsBackupSound(const std::filesystem::path& backup, const Check& check);
-    std::optional<std::string> RefuseLessThanBackup(const std::filesystem::path& folder, const Check& check);
-    static std::string SetAside(const std::filesystem::path& folder, std::string_view damage, bool isRestored);
+    void KeepCopy();
+    std::optional<std::string> Recover();
+    Found Find(const std::filesystem::path& file);
+    std::string DamageBeside(const SaveContents& save, const Found& copy) const;
+    std::optional<std::string> Tell(const std::string& notice) const;
+    static std::string NoticeOfCopy(const Found& copy);
+    static std::string NoticeOfSave(const Found& save, const Found& copy, const std::filesystem::path& folder);
 
+    std::filesystem::path folder_;
+    Check check_;
     SaveEntries entries_;
     SaveEntries uncommitted_;
+    bool isCopyBehind_ = false;
     std::optional<FolderLock> lock_;
     std::optional<SaveDatabase> database_;
 };

@@ -1,6 +1,10 @@
 #include "engine/store/SaveStore.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -8,6 +12,7 @@
 #include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/store/Files.h"
@@ -49,19 +54,41 @@ protected:
         return Store().Open(folder.Path(), [](const SaveStore& store) { store.Load("Gold", 0); });
     }
 
-    /// Leaves 20 gold in the save and 10 in the copy from the last start.
-    void PlayTwice() {
-        for (const int gold : {10, 20}) {
+    /// Leaves 20 gold in the save, 10 in the copy from the last start, and 5 in `olderSave`, the save's file from
+    /// before.
+    void PlayThrice() {
+        for (const int gold : {5, 10, 20}) {
             Restart();
             Store().Save("Gold", gold);
             Step();
+            RestartWorld();
+            if (gold == 5) olderSave = ReadFile(file);
         }
+    }
+
+    /// Ends the run as a kill does: the files stay as they are, journals and all.
+    void Kill() {
+        const TemporaryFolder left;
+        fs::copy(folder.Path(), left.Path(), fs::copy_options::recursive);
+        reader.reset();
         RestartWorld();
+        fs::remove_all(folder.Path());
+        fs::copy(left.Path(), folder.Path());
     }
 
     TemporaryFolder folder;
     const fs::path file = folder.Path() / "save.db";
+    const fs::path backup = folder.Path() / "save.backup.db";
+    std::string olderSave;
+    /// A tool that looks into the save, and so keeps the game from moving the journal's commits into it.
+    std::optional<SQLite::Database> reader;
 };
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
 
 TEST_F(SaveStoreTest, ValuesOfEveryShapeSurviveARestartAndMapsKeepTheirOrder) {
     const Heroes heroes{{9, {"'); DROP TABLE save; \"龙", 0.1F, true, {1, 2, 3}}}, {-2, {}}, {10, {"b"}}};
@@ -143,23 +170,156 @@ TEST_F(SaveStoreTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartComesBack) {
          "(its table has columns"},
         {"a table without its values", [&] { WriteTable(file, "CREATE TABLE save(key TEXT PRIMARY KEY, value BLOB)"); },
          "(its table has columns"},
+        {"a file of the save from before its copy", [&] { WriteFile(file, olderSave); }, "(it is older than its copy"},
+        {"a folder in its place",
+         [&] {
+             fs::remove(file);
+             fs::create_directories(file / "photos");
+         },
+         "(it is a folder"},
     };
     int number = 0;
     for (const auto& [name, damage, told] : damages) {
         const std::string aside = "save.db.damaged-" + std::to_string(++number);
         SCOPED_TRACE(name);
-        PlayTwice();
+        PlayThrice();
         damage();
-        const std::string damaged = ReadFile(file);
+        const std::string damaged = fs::is_directory(file) ? "a folder" : ReadFile(file);
 
         EXPECT_THAT(Restart(), Optional(AllOf(HasSubstr(told), HasSubstr(aside), HasSubstr("restored"))));
         EXPECT_EQ(Gold(), 10);
-        EXPECT_EQ(ReadFile(folder.Path() / aside), damaged);
+        const fs::path kept = folder.Path() / aside;
+        EXPECT_EQ(fs::is_directory(kept) ? "a folder" : ReadFile(kept), damaged);
+        EXPECT_THAT(FilesIn(folder.Path()), Each(Not(testing::StartsWith(aside + "-"))));
         EXPECT_EQ(SaveDatabase::Read(file).at("Gold"), "10");
         EXPECT_EQ(SaveDatabase::Read(folder.Path() / "save.backup.db").at("Gold"), "10");
+        Store().NoticeShown();
         EXPECT_EQ(Restart(), std::nullopt);
         EXPECT_EQ(Gold(), 10);
     }
+}
+
+TEST_F(SaveStoreTest, AKilledSessionsDamagedJournalLeavesAtLeastTheCopyAndSaysSo) {
+    Restart();
+    Store().Save("Gold", 3);
+    Step();
+    RestartWorld();
+    reader.emplace(file.string());
+    reader->exec("BEGIN");
+    reader->execAndGet("SELECT count(*) FROM save");
+    for (const int gold : {5, 6}) {
+        Restart();
+        Store().Save("Gold", gold);
+        Step();
+    }
+    Kill();
+    fs::resize_file(folder.Path() / "save.db-wal", 1000);
+
+    EXPECT_THAT(Restart(), Optional(AllOf(HasSubstr("older than its copy"), HasSubstr("restored"))));
+    EXPECT_GE(Gold(), 5);
+    RestartWorld();
+    EXPECT_GE(std::stoi(SaveDatabase::Read(backup).at("Gold")), 5);
+}
+
+TEST_F(SaveStoreTest, TheFrameAfterACommitMovesItIntoTheDatabaseSoThatAKillLeavesLittleInTheJournal) {
+    Restart();
+    Store().Save("Gold", 5);
+    Step(2);
+    const TemporaryFolder alone;
+    fs::copy_file(file, alone.Path() / "save.db");
+    EXPECT_EQ(SaveDatabase::Read(alone.Path() / "save.db").at("Gold"), "5");
+}
+
+TEST_F(SaveStoreTest, TheCopyFollowsTheLastGoodFrameThatSaved) {
+    const auto refuseDebts = [](const SaveStore& store) {
+        if (store.Load("Gold", 0) < 0) throw DamagedSave("a debt");
+    };
+    Store().Open(folder.Path(), refuseDebts);
+    Store().Save("Gold", 300);
+    Step(2);
+    Store().Save("Gold", -1);
+    Step(2);
+    EXPECT_TRUE(TakeError("The save's copy stays as it was"));
+    RestartWorld();
+    WriteFile(file, "damaged");
+
+    EXPECT_THAT(Store().Open(folder.Path(), refuseDebts), Optional(HasSubstr("restored")));
+    EXPECT_EQ(Gold(), 300);
+}
+
+TEST_F(SaveStoreTest, WithoutASoundCopyBothAreKeptAsideAndANewSaveIsStarted) {
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* told;
+        std::vector<std::string> asides;
+    } damages[] = {
+        {"a missing save and a damaged copy",
+         [&] {
+             fs::remove(file);
+             WriteFile(backup, "damaged");
+         },
+         "missing",
+         {"save.backup.db.damaged-1"}},
+        {"a save without rows and a cut copy",
+         [&] {
+             SaveDatabase::Create(file, {});
+             fs::resize_file(backup, 6000);
+         },
+         "(it is empty)",
+         {"save.db.damaged-1", "save.backup.db.damaged-1"}},
+    };
+    for (const auto& [name, damage, told, asides] : damages) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.Path());
+        PlayThrice();
+        damage();
+        std::vector<std::string> damaged;
+        for (const char* kept : {"save.db", "save.backup.db"}) damaged.push_back(ReadFile(folder.Path() / kept));
+
+        const auto notice = Restart();
+        EXPECT_THAT(notice, Optional(AllOf(HasSubstr(told), HasSubstr("a new save"))));
+        for (const std::string& aside : asides) EXPECT_THAT(notice, Optional(HasSubstr(aside)));
+        EXPECT_FALSE(Store().KeyExists("Gold"));
+        Store().Save("Gold", 1);
+        Step(2);
+        Restart();
+        for (const std::string& aside : asides) {
+            const std::string& before = damaged[aside.starts_with("save.db") ? 0 : 1];
+            EXPECT_EQ(ReadFile(folder.Path() / aside), before);
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, TheNoticeComesBackUntilItHasBeenShown) {
+    PlayThrice();
+    WriteFile(file, "damaged");
+    const auto notice = Restart();
+    ASSERT_THAT(notice, Optional(HasSubstr("restored")));
+    EXPECT_EQ(Restart(), notice);
+    Store().NoticeShown();
+    EXPECT_EQ(Restart(), std::nullopt);
+}
+
+TEST_F(SaveStoreTest, AFolderWithAPathTooLongForTheDatabaseIsRefusedBeforeAnythingIsWritten) {
+    // The longest that a database's file or journal may have, and the longest name that the store gives one.
+    const std::size_t longest =
+        sqlite3_vfs_find(nullptr)->mxPathname - std::string_view("/save.backup.db.new-journal").size();
+    fs::path deep = folder.Path();
+    while (deep.string().size() < longest) {
+        deep /= std::string(std::min<std::size_t>(100, longest - deep.string().size() - 1), 'd');
+    }
+    ASSERT_EQ(deep.string().size(), longest);
+    for (int start = 0; start < 3; ++start) {
+        RestartWorld();
+        EXPECT_EQ(Store().Open(deep), std::nullopt);
+        Store().Save("Gold", start);
+        Step(2);
+    }
+    RestartWorld();
+    const fs::path deeper = deep.parent_path() / (deep.filename().string() + "e");
+    EXPECT_THAT([&] { Store().Open(deeper); }, IsFatal("too long"));
+    EXPECT_FALSE(fs::exists(deeper));
 }
 
 TEST_F(SaveStoreTest, ANewPlayerWhoseFirstFrameWasNotSavedStartsAfresh) {
@@ -170,14 +330,14 @@ TEST_F(SaveStoreTest, ANewPlayerWhoseFirstFrameWasNotSavedStartsAfresh) {
 }
 
 TEST_F(SaveStoreTest, AMissingSaveComesBackFromItsCopy) {
-    PlayTwice();
+    PlayThrice();
     fs::remove(file);
     EXPECT_THAT(Restart(), Optional(HasSubstr("missing")));
     EXPECT_EQ(Gold(), 10);
 }
 
 TEST_F(SaveStoreTest, WithoutAGoodCopyANewSaveIsStarted) {
-    PlayTwice();
+    PlayThrice();
     WriteFile(file, "damaged");
     SaveDatabase(folder.Path() / "save.backup.db").Write({{"Gold", "[]"}});
     EXPECT_THAT(Restart(), Optional(HasSubstr("a new save")));
@@ -185,7 +345,7 @@ TEST_F(SaveStoreTest, WithoutAGoodCopyANewSaveIsStarted) {
 }
 
 TEST_F(SaveStoreTest, ASaveThatTheCheckRefusesStaysAsItIs) {
-    PlayTwice();
+    PlayThrice();
     const std::string before = ReadFile(file);
     const auto refuse = [](const SaveStore&) { throw FatalError("unknown card"); };
     EXPECT_THAT([&] { Store().Open(folder.Path(), refuse); }, IsFatal("unknown card"));
@@ -194,7 +354,7 @@ TEST_F(SaveStoreTest, ASaveThatTheCheckRefusesStaysAsItIs) {
 }
 
 TEST_F(SaveStoreTest, ASaveThatNamesWhatTheDataLacksIsDamageWhenItsCopyDoesNot) {
-    PlayTwice();
+    PlayThrice();
     const std::string before = ReadFile(file);
     const auto knowsTen = [](const SaveStore& store) {
         if (store.Load("Gold", 0) > 10) throw ForeignSave("no such gold");
@@ -238,14 +398,8 @@ private:
     sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-std::vector<std::string> FilesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-    return names;
-}
-
 TEST_F(SaveStoreTest, AFullDiskEndsTheRunAndLeavesTheLastCommit) {
-    PlayTwice();
+    PlayThrice();
     Restart();
     Store().Save("Gold", 30);
     Store().Save("Novel", std::string(200'000, 'x'));
@@ -263,7 +417,7 @@ TEST_F(SaveStoreTest, AFullDiskEndsTheRunAndLeavesTheLastCommit) {
 }
 
 TEST_F(SaveStoreTest, AFullDiskAtTheStartSaysSoAndLeavesNothingBehind) {
-    PlayTwice();
+    PlayThrice();
     Restart();
     Store().Save("Novel", std::string(200'000, 'x'));
     Step();
@@ -284,6 +438,49 @@ TEST_F(SaveStoreTest, AFullDiskAtTheStartSaysSoAndLeavesNothingBehind) {
     RestartWorld();
     EXPECT_THAT(FilesIn(folder.Path()), testing::UnorderedElementsAre("save.db", "save.backup.db"));
     EXPECT_EQ(Restart(), std::nullopt);
+}
+
+/// Makes a file unwritable while it lives, also for root where the file system lets it.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(fs::path file) : file_(std::move(file)) {
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (geteuid() == 0) SetImmutable(true);
+    }
+    ~ReadOnlyFile() {
+        if (geteuid() == 0) SetImmutable(false);
+        fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+    bool Holds() const { return access(file_.c_str(), W_OK) != 0 || isImmutable_; }
+
+private:
+    void SetImmutable(bool isImmutable) {
+        const int descriptor = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = isImmutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            isImmutable_ = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0 && isImmutable;
+        }
+        close(descriptor);
+    }
+
+    fs::path file_;
+    bool isImmutable_ = false;
+};
+
+TEST_F(SaveStoreTest, AReadOnlySaveEndsTheStartAndLeavesNoJournal) {
+    PlayThrice();
+    const ReadOnlyFile readOnly(file);
+    if (!readOnly.Holds()) GTEST_SKIP() << "This file system lets root write any file";
+    const auto play = [&] {
+        Restart();
+        Store().Save("Gold", 30);
+        Step();
+    };
+    EXPECT_THAT(play, IsFatal("the file is read-only"));
+    RestartWorld();
+    EXPECT_THAT(FilesIn(folder.Path()), testing::UnorderedElementsAre("save.db", "save.backup.db"));
 }
 
 constexpr const char* kPurchaseKeys[] = {"Bricks", "Cards", "Deck", "Trophies"};

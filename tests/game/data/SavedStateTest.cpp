@@ -170,6 +170,25 @@ TEST_F(SavedStateTest, AnOperationRefusesToWriteWhatTheNextStartWouldTakeForDama
               std::tuple(0, 0, kNoLevelReward));
 }
 
+// The start takes a save that lacks a value of its copy for damage, so this rule of ConstStrings.h must hold.
+TEST_F(SavedStateTest, TheGameNeverRemovesAValueThatItHasSaved) {
+    Service<SaveStore>().Save("Retired", 1);  // As an older version of the game may have saved.
+    GameData::GoldIncrease(5);
+    GameData::AddTrophy(15);
+    GameData::SetIsMusicOn(false);
+    GameData::FinishGuide(GuideType::Level1);
+    GameData::UpdateRankData(1, {{.nameId = 20, .score = 21, .avatarid = 10}});
+    Restart(1);
+    const SaveEntries saved = SaveDatabase::Read(folder.Path() / "save.db");
+    GameData::GoldConsume(5);
+    Restart(kDay);
+    Restart(2 * kDay);
+
+    EXPECT_THAT(saved, testing::Contains(Key("Retired")));
+    EXPECT_GT(saved.size(), 8);
+    for (const auto& [key, json] : saved) EXPECT_TRUE(Service<SaveStore>().KeyExists(key)) << key;
+}
+
 /// A sound new save with one value replaced.
 TEST_F(SavedStateTest, BricksPaidBeyondABuildingsCostComeBackSoThatItCanBeFinished) {
     const int cost = Service<TableSet>().building.At(1).cost;

@@ -1,6 +1,12 @@
 #pragma once
 
 /// The keys of the save store.
+///
+/// The game never removes a value, and nothing here may make it: a key once saved stays in every save for good, also
+/// when the game stops reading it (keep its constant, as those below that nothing saves). The start takes a save that
+/// lacks a value of its copy for damage, and puts the copy in its place; a key renamed or dropped from the save would
+/// send every player back to his last copy. `SavedStateTest.TheGameNeverRemovesAValueThatItHasSaved` holds the game
+/// to it.
 namespace ConstStrings {
 
 inline constexpr char LoginTime[] = "LoginTime";
