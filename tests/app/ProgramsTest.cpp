@@ -115,7 +115,9 @@ TEST_F(ProgramsTest, TheWindowThatShowsAFailureRestsWhileItIsRead) {
     WriteFile(saveFolder.Path() / "tables/SummonPrice.csv", "id,price\n1,cheap\n");
     WriteFile(saveFolder.Path() / "ticks.sh",
               "topfloor --tables tables 2>failure.txt & game=$!\n"
-              "sleep 4; set -- $(cut -d' ' -f14,15 /proc/$game/stat)\n"
+              // The window opens once the failure is written; a busy machine may take its time to get there.
+              "for i in $(seq 300); do [ -s failure.txt ] && break; sleep 0.1; done\n"
+              "sleep 2; set -- $(cut -d' ' -f14,15 /proc/$game/stat)\n"
               "sleep 3; set -- \"$@\" $(cut -d' ' -f14,15 /proc/$game/stat)\n"
               "kill $game; echo ticks $(($3 + $4 - $1 - $2))\n");
     const ShellResult result =
