@@ -8,6 +8,7 @@
 #include "content/floors/DoorIcons.h"
 #include "content/floors/FloorMeasures.h"
 #include "content/floors/IconStand.h"
+#include "content/pages/HudClearance.h"
 #include "content/pages/TutorialOverlay.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/VirtualCamera.h"
@@ -26,7 +27,7 @@ namespace {
 
 // World units across the picture as it was composed.
 constexpr float kNarrowest = 44;
-/// Beyond this width at the soldier nearest the doors, a soldier stands less than 24 px tall on a 540 px wide screen.
+/// Beyond this width at the soldier nearest the camera, a soldier stands less than 24 px tall on a 540 px wide screen.
 constexpr float kWidestAtSoldier = 48;
 /// Ways of turning the view from how it was composed, in the order in which they are tried: about the upright, and
 /// down toward the floor, in degrees. Each keeps the low walls between rooms toward the camera. A lower view shows a
@@ -37,34 +38,32 @@ struct Turn {
 };
 constexpr std::array kTurns{Turn{0, 0},  Turn{-10, 0}, Turn{10, 0},    Turn{-20, 0},
                             Turn{20, 0}, Turn{0, -10}, Turn{-10, -10}, Turn{10, -10}};
-// What a soldier's picture spans, up its body and along the floor, in world units.
-constexpr float kSoldierFigureHeight = 3.6F;
-constexpr float kSoldierFigureDepth = 1;
+// A soldier's body as it is drawn, from the soles to the crown and from front to back, in world units: what a player
+// makes out.
+constexpr float kSoldierBodyHeight = 3.6F;
+constexpr float kSoldierBodyDepth = 1;
 
-// In units of the pages.
-constexpr float kPageWidth = CanvasScaling::kPageSize.x;
-constexpr float kUnderHud = 280;
-constexpr float kOverTip = 170;  ///< The tip that asks for a room stands along the bottom.
-constexpr float kSideMargin = 16;
-
-// A soldier's height with the badge and bar over it, and its reach to either side with its weapon, in world units.
-constexpr float kSoldierHeight = 7;
-constexpr float kSoldierReach = 1.6F;
-/// How far beyond the middle of the farthest rooms the building still shows, with their walls and stairs.
-constexpr float kBeyondFarRooms = FloorMeasures::kHalfRoom + 6;
-/// The most of the picture's height that the night beyond the building may take, when the rest would be the side of
-/// the tower below it.
-constexpr float kSkyShare = 0.15F;
+// What a soldier takes up on the screen, with the badge and health bar over its head, and its reach to either side
+// with its weapon, in world units: what must not leave the picture or slip under the HUD.
+constexpr float kSoldierHeightWithBadge = 7;
+constexpr float kSoldierReach = 3.2F;
+/// How far its feet and what it holds low reach toward the camera, below its feet on the screen.
+constexpr float kSoldierToes = 1.2F;
+/// The most of the picture's height that the night beyond the building may take, and the side of the tower and the
+/// street below the floor, with a little to spare.
+constexpr float kSkyShare = 0.14F;
+constexpr float kBelowFloorShare = 0.19F;
 
 /// One unit of a page, as a share of the picture from -1 to 1 across and up.
 Vec2 PageUnit() {
-    return 2 * Lens::Slope().x / kPageWidth / Lens::SlopeOnThisScreen();
+    return 2.0F * HudClearance::PagePixels() / Screen::Size();
 }
 
 /// What the HUD and the tip leave of the picture.
 Rect ClearWindow() {
     const Vec2 unit = PageUnit();
-    return {{-1 + kSideMargin * unit.x, -1 + kOverTip * unit.y}, {1 - kSideMargin * unit.x, 1 - kUnderHud * unit.y}};
+    return {{-1 + HudClearance::kSideMargin * unit.x, -1 + HudClearance::kOverTip * unit.y},
+            {1 - HudClearance::kSideMargin * unit.x, 1 - HudClearance::kUnderHud * unit.y}};
 }
 
 /// Where a point may lie, so that all of `extent` around it, in units of the pages, stays in the clear window.
@@ -100,21 +99,41 @@ struct Soldier {
     Vec3 slot;
 };
 
-/// The nearest to `place` first.
-std::vector<Soldier> Squad(Vec3 place) {
+/// How near the soldier comes to a door on offer, or else to `focus`, at either of its two places.
+float NearnessToDoors(const Soldier& soldier, const std::vector<OfferedDoor>& doors, Vec3 focus) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& place : {soldier.feet, soldier.slot}) {
+        if (doors.empty()) nearest = std::min(nearest, SqrDistance(place, focus));
+        for (const OfferedDoor& door : doors) nearest = std::min(nearest, SqrDistance(place, door.position));
+    }
+    return nearest;
+}
+
+/// The nearest to the doors first.
+std::vector<Soldier> Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
     const SceneObject& slots = *NodeManager::Instance().NodeRoot;
     std::vector<Soldier> squad;
     for (const auto unit : BattleTargetingManager::Instance().Players()) {
         if (!unit->IsDead()) squad.push_back({unit->Position(), slots.Child(unit->NodeIndex()).Position()});
     }
-    std::ranges::stable_sort(squad, {}, [place](const Soldier& soldier) { return SqrDistance(soldier.slot, place); });
+    std::ranges::stable_sort(squad, {}, [&](const Soldier& soldier) { return NearnessToDoors(soldier, doors, focus); });
     return squad;
 }
 
-void IncludeSoldier(ShotFit& fit, const Soldier& soldier) {
+/// The corners of what the soldier takes up on the screen, at both of its places, seen along `facing`.
+std::array<Vec3, 8> Corners(const Soldier& soldier, Quat facing) {
+    const Vec3 side = facing * kRight * kSoldierReach;
+    const Vec3 low = -Normalized(Flat(facing * kForward)) * kSoldierToes;
+    const Vec3 up = kUp * kSoldierHeightWithBadge;
+    return {soldier.feet + low - side, soldier.feet + low + side, soldier.feet + up - side, soldier.feet + up + side,
+            soldier.slot + low - side, soldier.slot + low + side, soldier.slot + up - side, soldier.slot + up + side};
+}
+
+void IncludeSoldier(ShotFit& fit, const Soldier& soldier, Quat facing) {
+    const Vec3 low = -Normalized(Flat(facing * kForward)) * kSoldierToes;
     for (const Vec3& feet : {soldier.feet, soldier.slot}) {
-        fit.Include(feet, kSoldierReach);
-        fit.Include(feet + kUp * kSoldierHeight, kSoldierReach);
+        fit.Include(feet + low, kSoldierReach);
+        fit.Include(feet + kUp * kSoldierHeightWithBadge, kSoldierReach);
     }
 }
 
@@ -124,9 +143,9 @@ float DepthOf(const ShotFit& fit, const Soldier& soldier) {
 }
 
 struct SquadFit {
-    float needed;     ///< The distance that shows all that was held before, and the soldier nearest the doors.
-    float closeness;  ///< The greatest distance from which a soldier held is still easy to make out.
-    int soldiers;     ///< Held.
+    float leastDistance;   ///< That shows all that was held before, and more than half of the squad.
+    float closeness;       ///< The greatest distance from which a soldier held is still easy to make out.
+    std::size_t soldiers;  ///< Held: the first so many of the squad.
 };
 
 /// Keeps the point in the picture if that needs no greater distance than `limit`.
@@ -138,27 +157,32 @@ bool IncludeIfClose(ShotFit& fit, float limit, const std::function<void(ShotFit&
     return true;
 }
 
-/// Holds the soldier nearest the doors, then each other one that leaves a soldier easy to make out. The soldier nearest
-/// the camera shows the largest, so each one held may let the others be seen from further.
-SquadFit IncludeSquad(ShotFit& fit, const std::vector<Soldier>& squad, float farthest) {
+/// Holds more than half of the squad, the nearest to the doors, then each other one that leaves a soldier easy to make
+/// out. The soldier nearest the camera shows the largest, so each one held may let the others be seen from further.
+/// The squad is reordered so that those held come first.
+SquadFit IncludeSquad(ShotFit& fit, std::vector<Soldier>& squad, float farthest, Quat facing) {
     if (squad.empty()) return {fit.Distance(), std::numeric_limits<float>::max(), 0};
-    IncludeSoldier(fit, squad.front());
-    float nearest = DepthOf(fit, squad.front());
-    const float needed = fit.Distance();
-    int soldiers = 1;
-    for (std::size_t other = 1; other < squad.size(); ++other) {
-        const Soldier& soldier = squad[other];
-        const float limit = std::max(needed, farthest - std::min(nearest, DepthOf(fit, soldier)));
-        if (!IncludeIfClose(fit, limit, [&](ShotFit& wider) { IncludeSoldier(wider, soldier); })) continue;
-        nearest = std::min(nearest, DepthOf(fit, soldier));
-        ++soldiers;
+    const std::size_t most = squad.size() / 2 + 1;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < most; ++i) {
+        IncludeSoldier(fit, squad[i], facing);
+        nearest = std::min(nearest, DepthOf(fit, squad[i]));
     }
-    return {needed, farthest - nearest, soldiers};
+    const float leastDistance = fit.Distance();
+    std::size_t held = most;
+    for (std::size_t other = most; other < squad.size(); ++other) {
+        const Soldier soldier = squad[other];
+        const float limit = std::max(leastDistance, farthest - std::min(nearest, DepthOf(fit, soldier)));
+        if (!IncludeIfClose(fit, limit, [&](ShotFit& wider) { IncludeSoldier(wider, soldier, facing); })) continue;
+        nearest = std::min(nearest, DepthOf(fit, soldier));
+        std::swap(squad[held++], squad[other]);
+    }
+    return {leastDistance, farthest - nearest, held};
 }
 
-/// How tall a soldier shows, against the floor, from a view that looks down at `elevation` degrees.
+/// How tall a soldier's body shows, against the floor, from a view that looks down at `elevation` degrees.
 float SoldierShare(float elevation) {
-    return kSoldierFigureHeight * std::cos(Radians(elevation)) + kSoldierFigureDepth * std::sin(Radians(elevation));
+    return kSoldierBodyHeight * std::cos(Radians(elevation)) + kSoldierBodyDepth * std::sin(Radians(elevation));
 }
 
 /// The view turned about the upright by `round` degrees, and lowered by `down` toward the floor.
@@ -168,27 +192,131 @@ Vec3 Turned(Vec3 offset, Turn turn) {
     return Yaw(turn.round) * (level + kUp * std::sin(Radians(elevation))) * Length(offset);
 }
 
-/// The far edge of the floor, where the building ends and the night begins.
-Vec3 FarEdge(const FloorEntity_New& floor, Vec3 focus) {
-    float farthest = focus.z;
-    for (const auto room : floor.rooms) farthest = std::max(farthest, room->Position().z);
-    return {focus.x, focus.y, farthest + kBeyondFarRooms};
+/// Where the floor that the picture should fill ends down its middle: the near edge, where the tower's side falls away
+/// to the street, and the top of the outer rooms' walls, where the night begins.
+struct FloorEdges {
+    Vec3 nearEdge;
+    Vec3 farTop;
+};
+
+/// The floor's plan as a box, from the floor up to the top of the tall walls.
+struct PlanBox {
+    Vec3 low;
+    Vec3 high;
+};
+
+PlanBox BoxOf(const FloorEntity_New& floor) {
+    PlanBox box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (const auto room : floor.rooms) {
+        box.low = glm::min(box.low, room->Position() - Vec3(FloorMeasures::kHalfRoom, 0, FloorMeasures::kHalfRoom));
+        box.high = glm::max(box.high, room->Position() + Vec3(FloorMeasures::kHalfRoom, 0, FloorMeasures::kHalfRoom));
+    }
+    box.high.y = box.low.y + FloorMeasures::kTallWall;
+    return box;
 }
 
-/// The middle of the picture, with an even margin around all that it holds, lowered until the top of the picture shows
-/// little sky beyond the floor's far edge where the margins allow.
-Vec3 UnderTheSky(const ShotFit& fit, float distance, Vec3 farEdge) {
-    const Rect leeway = fit.Leeway(distance);
-    const Vec2 edge = fit.OntoPlane(farEdge);
-    const float halfHeight = Lens::SlopeOnThisScreen().y * (distance + fit.DepthOf(farEdge));
-    const float highest = edge.y - halfHeight * (1 - 2 * kSkyShare);
-    const Vec2 middle = leeway.Center();
-    return fit.Center(distance, fit.FromPlane(Vec2(middle.x, std::min(middle.y, highest))));
+/// Where the upright plane down the middle of the picture through `middle` cuts the box's outline: the lowest point of
+/// its floor and the highest of its walls' tops, as the picture of `fit` shows them.
+FloorEdges EdgesOf(const PlanBox& box, const ShotFit& fit, Vec3 middle, Quat facing) {
+    const Vec3 across = facing * kRight;
+    FloorEdges edges{middle, middle};
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (const float height : {box.low.y, box.high.y}) {
+        const std::array corners{Vec3(box.low.x, height, box.low.z), Vec3(box.high.x, height, box.low.z),
+                                 Vec3(box.high.x, height, box.high.z), Vec3(box.low.x, height, box.high.z)};
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec3& from = corners[i];
+            const Vec3& to = corners[(i + 1) % corners.size()];
+            const float along = Dot(to - from, across);
+            if (along == 0) continue;
+            const float share = Dot(middle - from, across) / along;
+            if (share < 0 || share > 1) continue;
+            const Vec3 cut = Lerp(from, to, share);
+            const float up = fit.OntoPlane(cut).y;
+            if (height == box.low.y && up < lowest) edges.nearEdge = cut, lowest = up;
+            if (height == box.high.y && up > highest) edges.farTop = cut, highest = up;
+        }
+    }
+    return edges;
+}
+
+/// Between which heights on the plane through the origin of `fit` the middle of the picture, seen from `distance`,
+/// shows the floor over all but the allowed shares above and below it. They cross when it cannot.
+struct FillBounds {
+    float lowest;
+    float highest;
+};
+
+FillBounds FillFrom(const ShotFit& fit, float distance, const FloorEdges& edges) {
+    const float slope = Lens::SlopeOnThisScreen().y;
+    const auto halfHeightAt = [&](Vec3 point) { return slope * (distance + fit.DepthOf(point)); };
+    return {fit.OntoPlane(edges.nearEdge).y + (1 - 2 * kBelowFloorShare) * halfHeightAt(edges.nearEdge),
+            fit.OntoPlane(edges.farTop).y - (1 - 2 * kSkyShare) * halfHeightAt(edges.farTop)};
+}
+
+/// The greatest distance from which the floor can fill the picture so.
+float FillingDistance(const ShotFit& fit, const FloorEdges& edges) {
+    const float slope = Lens::SlopeOnThisScreen().y;
+    const float below = 1 - 2 * kBelowFloorShare;
+    const float above = 1 - 2 * kSkyShare;
+    const float span = fit.OntoPlane(edges.farTop).y - fit.OntoPlane(edges.nearEdge).y;
+    return (span / slope - below * fit.DepthOf(edges.nearEdge) - above * fit.DepthOf(edges.farTop)) / (below + above);
+}
+
+/// The middle of the picture, with an even margin around all that it holds, moved up or down until the floor fills the
+/// picture where the margins allow. Where the floor is too shallow to fill it, the night shows no more than it may,
+/// and the tower below the floor shows the more.
+Vec3 OnTheFloor(const ShotFit& fit, float distance, const FloorEdges& edges) {
+    const Vec2 middle = fit.Leeway(distance).Center();
+    const FillBounds fill = FillFrom(fit, distance, edges);
+    const float height = std::min(std::max(middle.y, fill.lowest), fill.highest);
+    return fit.Center(distance, fit.FromPlane(Vec2(middle.x, height)));
+}
+
+/// Where a shot stands: as near as all that it holds allows, and nearer still when the floor may fill the picture.
+struct Placed {
+    float distance;
+    Vec3 aimedAt;
+    Vec3 camera;
+    bool fills;
+};
+
+float Nearest();
+
+Placed Place(const ShotFit& fit, const FloorEdges& edges) {
+    const float filling = FillingDistance(fit, edges);
+    const float distance = std::max(fit.Distance(), std::min(Nearest(), filling));
+    const Vec3 aimedAt = OnTheFloor(fit, distance, edges);
+    const Quat facing = fit.Facing();
+    return {distance, aimedAt, aimedAt + facing * -kForward * distance, distance <= filling};
 }
 
 /// A tall screen comes as close as its height allows, since the things that it must show are as wide as ever.
 float Nearest() {
     return Lens::DistanceFor(kNarrowest) * Lens::Slope().y / Lens::SlopeOnThisScreen().y;
+}
+
+/// How far a soldier may be seen from, beside how far on the screen that the views were composed for: he must show as
+/// many units of the pages, and on a screen a little wider than that, the pages shrink beside the picture.
+float PageShrink() {
+    const float pageHeight = HudClearance::PagePixels() * CanvasScaling::kPageSize.y;
+    return Screen::Size().y * Lens::Slope().y / (Lens::SlopeOnThisScreen().y * pageHeight);
+}
+
+/// Whether what `points` span shows in the picture taken from `camera`, looking along `facing`, above or below
+/// `window`: under the HUD or the tip. Beside it, it is only cut by the edge.
+bool ShowsUnder(const std::array<Vec3, 8>& points, Vec3 camera, Quat facing, const Rect& window) {
+    const Vec2 slope = Lens::SlopeOnThisScreen();
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& point : points) {
+        const Vec3 view = Inverse(facing) * (point - camera);
+        if (view.z <= 0) return false;
+        const Vec2 onPicture = Vec2(view) / (slope * view.z);
+        seen = {glm::min(seen.min, onPicture), glm::max(seen.max, onPicture)};
+    }
+    const Rect shown = seen.Intersection({Vec2(-1), Vec2(1)});
+    return !shown.IsEmpty() && (shown.min.y < window.min.y || shown.max.y > window.max.y);
 }
 
 }  // namespace
@@ -199,7 +327,7 @@ struct ChoiceFraming::Subjects {
     Ref<RoomEntity> pointed;
     std::vector<Soldier> squad;
     std::vector<Vec3> roomsOnOffer;
-    Vec3 farEdge;
+    PlanBox plan;
 };
 
 void ChoiceFraming::OnStart() {
@@ -211,26 +339,32 @@ void ChoiceFraming::OnLateUpdate() {
     if (!std::exchange(wasShown_, isShown) && isShown) Compose();
 }
 
+bool ChoiceFraming::Shot::IsBetterThan(const Shot& other) const {
+    const auto rank = [](const Shot& shot) {
+        const bool isClose = shot.leastDistance <= shot.closeness;
+        return std::tuple(shot.strays == 0, isClose, isClose ? shot.soldiers : 0, shot.fillsThePicture,
+                          -shot.leastDistance / shot.closeness);
+    };
+    return rank(*this) > rank(other);
+}
+
 void ChoiceFraming::Compose() {
     const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
     const Vec3 focus = CameraController_New::FocusOfChoice(floor);
     Subjects subjects{.focus = focus,
                       .doors = OfferedDoors(floor),
                       .pointed = PointedRoom(),
-                      .squad = Squad(focus),
+                      .squad = {},
                       .roomsOnOffer = {},
-                      .farEdge = FarEdge(floor, focus)};
+                      .plan = BoxOf(floor)};
+    subjects.squad = Squad(subjects.doors, focus);
     for (const auto room : floor.CanSelectRooms()) subjects.roomsOnOffer.push_back(room->Position());
-    std::vector<Shot> shots;
-    shots.reserve(kTurns.size());
-    for (const Turn& turn : kTurns) shots.push_back(Frame(subjects, Turned(composedOffset_, turn)));
-    // Of those that keep a soldier easy to make out, the first that holds the most of the squad.
-    const Shot* best = nullptr;
-    for (const Shot& shot : shots) {
-        const bool isClose = shot.distance <= shot.closeness;
-        if (isClose && (!best || shot.soldiers > best->soldiers)) best = &shot;
+    // The first of the best: the turns are tried from the one that was composed.
+    std::optional<Shot> best;
+    for (const Turn& turn : kTurns) {
+        const Shot shot = Frame(subjects, Turned(composedOffset_, turn));
+        if (!best || shot.IsBetterThan(*best)) best = shot;
     }
-    if (!best) best = &*std::ranges::min_element(shots, {}, &Shot::distance);
 
     CameraFollow& follow = *Get<CameraFollow>();
     follow.offset = best->offset;
@@ -252,17 +386,38 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset) 
         fit.Include(pointed->Position(), 0, WindowFor(PointingExtent(GuideManager::kWideHole)));
     }
 
-    const SquadFit held = IncludeSquad(fit, subjects.squad, Lens::DistanceFor(widest));
-    const float limit = std::max(held.needed, held.closeness);
+    std::vector<Soldier> squad = subjects.squad;
+    const SquadFit held = IncludeSquad(fit, squad, Lens::DistanceFor(widest) * PageShrink(), facing);
+    const float limit = std::max(held.leastDistance, held.closeness);
     // The middles of the rooms on offer, where a tap takes them, when they fit.
     for (const Vec3& room : subjects.roomsOnOffer) {
         IncludeIfClose(fit, limit, [room](ShotFit& wider) { wider.Include(room, 0); });
     }
 
-    const float distance = std::max(fit.Distance(), Nearest());
+    // Down the middle of the picture as it would be without the floor to fill.
+    const FloorEdges edges = EdgesOf(subjects.plan, fit, fit.Center(fit.Distance(), focus), facing);
+    Placed placed = Place(fit, edges);
+    // A soldier that it leaves out but half shows, under the HUD or the tip, is held after all, from further.
+    const auto isStray = [&](const Soldier& soldier) {
+        return ShowsUnder(Corners(soldier, facing), placed.camera, facing, ClearWindow());
+    };
+    std::size_t soldiers = held.soldiers;
+    for (std::size_t other = soldiers; other < squad.size(); ++other) {
+        if (!isStray(squad[other])) continue;
+        IncludeSoldier(fit, squad[other], facing);
+        std::swap(squad[soldiers++], squad[other]);
+    }
+    if (soldiers > held.soldiers) placed = Place(fit, edges);
+    const auto strays =
+        std::ranges::count_if(squad.begin() + static_cast<std::ptrdiff_t>(soldiers), squad.end(), isStray);
+    const float distance = placed.distance;
+    const Vec3 aimedAt = placed.aimedAt;
     return {.offset = facing * -kForward * distance,
-            .distance = held.needed,
+            .distance = distance,
+            .leastDistance = held.leastDistance,
             .closeness = held.closeness,
-            .soldiers = held.soldiers,
-            .aimedAt = UnderTheSky(fit, distance, subjects.farEdge)};
+            .soldiers = soldiers,
+            .strays = static_cast<int>(strays),
+            .fillsThePicture = placed.fills,
+            .aimedAt = aimedAt};
 }

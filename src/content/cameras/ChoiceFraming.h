@@ -5,18 +5,26 @@
 class FloorEntity_New;
 
 /// Whenever the view on its object comes on, frames the choice of rooms: every door on offer with its whole icon, and
-/// the squad, from near enough that a soldier stays easy to make out. It may turn a little to bring far doors in, and
-/// on a tall screen it spends the height on the building rather than on the sky above it. When the tutorial will point
-/// at a room of the choice, its finger and hole show whole on the middle of that room.
+/// more than half of the squad, the soldier nearest the doors first, clear of the HUD and the tip, from near enough
+/// that a soldier stays easy to make out. It may turn a little to bring far doors in, and it comes nearer and moves
+/// until the floor fills the picture but for a little sky and a little of the tower below, where its plan allows. When
+/// the tutorial will point at a room of the choice, its finger and hole show whole on the middle of that room.
 class ChoiceFraming : public Component {
 private:
     /// One way to frame the choice.
     struct Shot {
-        Vec3 offset;      ///< Of the camera, from the middle of the picture.
-        float distance;   ///< The least that shows every door and the soldier nearest them.
-        float closeness;  ///< The greatest from which a soldier that it shows is still easy to make out.
-        int soldiers;     ///< Of the squad, that it holds.
-        Vec3 aimedAt;     ///< The middle of the picture.
+        Vec3 offset;           ///< Of the camera, from the middle of the picture.
+        float distance;        ///< From which it is taken: the length of `offset`.
+        float leastDistance;   ///< That shows every door on offer and more than half of the squad.
+        float closeness;       ///< The greatest from which a soldier that it shows is still easy to make out.
+        std::size_t soldiers;  ///< Of the squad, that it holds whole in the picture.
+        int strays;            ///< Soldiers that it does not hold, who show partly under the HUD or the tip.
+        bool fillsThePicture;  ///< The floor takes all of its height but a little sky and a little of the tower.
+        Vec3 aimedAt;          ///< The middle of the picture.
+
+        /// What it gives up first, where no shot holds all: soldiers beyond half of the squad, then a soldier's size
+        /// and the floor's filling the height, then the strays. It never gives up a door on offer or half the squad.
+        bool IsBetterThan(const Shot& other) const;
     };
 
     /// What every shot must hold, gathered once for all the turns that are tried.

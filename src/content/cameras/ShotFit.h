@@ -17,6 +17,7 @@ public:
     /// Keeps `reach` world units in view to either side of the point.
     void Include(Vec3 point, float reach) { Include(point, reach, window_); }
     void Include(Vec3 point, float reach, Rect window);
+    Quat Facing() const { return facing_; }
     /// The least distance that shows everything.
     float Distance() const { return needed_; }
     /// The point to look at from `distance`: the nearest to `wish` that loses nothing.

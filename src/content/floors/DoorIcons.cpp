@@ -1,10 +1,12 @@
 #include "content/floors/DoorIcons.h"
 
 #include "content/cameras/SteadySize.h"
+#include "content/floors/HintInView.h"
 #include "content/floors/IconStand.h"
 #include "content/widgets/Canvases.h"
 #include "content/widgets/Flourishes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiGroup.h"
 #include "game/floor/DoorEntity_Trigger.h"
 
 namespace {
@@ -34,6 +36,9 @@ void AddDoorIcons(DoorEntity_Trigger& door, float height) {
     canvas.Add<IconStand>(height);
     door.DoorIconTrans = canvas;
     door.m_imgIconIdle = AddBubble(canvas, "Idle", kHintSize, kHintColor);
+    SceneObject& hint = *door.m_imgIconIdle->Object().Parent();
+    hint.Add<UiGroup>();
+    hint.Add<HintInView>();
     door.m_imgIconNext = AddBubble(canvas, "Next", kOfferSize, Theme::kAction);
 
     SceneObject& offer = *door.m_imgIconNext->Object().Parent();

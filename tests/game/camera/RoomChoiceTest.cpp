@@ -15,9 +15,10 @@ TEST_P(RoomChoiceOnScreen, EveryDoorOnOfferShowsWholeBesideASoldierLargeEnoughTo
     options.seed = static_cast<std::uint32_t>(seed);
     Start();
     const ChoiceWatch watch(player);
-    Campaign{.matches = 3}.Play(player);
+    Campaign{.matches = 3, .watchesChoices = false}.Play(player);
     EXPECT_GE(watch.Choices(), 9);
-    EXPECT_THAT(watch.Faults(), testing::IsEmpty());
+    for (const std::string& fault : watch.Faults()) ADD_FAILURE() << fault;
+    for (const std::string& forced : watch.ForcedByLayout()) std::cout << "forced by the layout: " << forced << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoomChoiceOnScreen,

@@ -5,6 +5,7 @@
 #include "game/flow/SceneNames.h"
 #include "playtest/PlaytestFailure.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/ChoiceWatch.h"
 #include "playtest/bot/FigureCheck.h"
 #include "playtest/bot/RandomPlayer.h"
 #include "playtest/bot/ScreenAlbum.h"
@@ -48,7 +49,9 @@ void Campaign::Play(Driver& driver) const {
     Observer observer(*this, driver);
     const std::unique_ptr<Player> bot = MakePlayer(*this, driver);
     std::optional<FigureCheck> figures;
+    std::optional<ChoiceWatch> choices;
     if (player == PlayerKind::Sensible) figures.emplace(driver);
+    if (player == PlayerKind::Sensible && watchesChoices) choices.emplace(driver, ChoiceWatch::OnFault::Fail);
     while (!observer.IsDone()) {
         if (observer.IdleSeconds() > Driver::kPatience) {
             if (!shots.empty()) driver.Shot(shots / "stalled.png");

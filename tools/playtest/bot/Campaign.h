@@ -13,6 +13,9 @@ struct Campaign {
     PlayerKind player = PlayerKind::Sensible;
     std::uint32_t seed = 1;       ///< Of the random player's whims.
     std::filesystem::path shots;  ///< A folder for a picture of each new screen; empty for none.
+    /// The sensible player fails the run on a room choice whose picture is wrong (`ChoiceWatch`). A test that counts
+    /// such faults turns this off and keeps a watch of its own.
+    bool watchesChoices = true;
     std::function<void(const MatchReport&)> onMatch = [](const MatchReport&) {};
 
     /// Lets the bot play from wherever the game is until it is home after its last match.

@@ -1,5 +1,9 @@
 #include "playtest/bot/ChoiceSight.h"
 
+#include <array>
+
+#include "content/floors/FloorMeasures.h"
+#include "content/pages/HudClearance.h"
 #include "content/units/FigureClips.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
@@ -10,12 +14,21 @@
 #include "game/battle/entities/RoleEntity.h"
 #include "game/floor/DoorEntity_Trigger.h"
 #include "game/floor/FloorEntity_New.h"
+#include "game/floor/RoomEntity.h"
 #include "game/flow/BuildingManager.h"
+#include "game/ui/hud/View_GamePage.h"
+#include "game/ui/hud/View_InGameTipsPopup.h"
+#include "vantor/pages/UIManager.h"
 
 namespace {
 
-constexpr Vec2 kComposedScreen{540, 960};
-constexpr float kSmallestOnComposedScreen = 24;
+/// In units of the pages: 24 pixels on a 540 px wide screen, whose pages are 1080 units wide.
+constexpr float kSmallestSoldierOnPages = 48;
+/// What passes over the floor without hiding it: the dusk behind the HUD's top row, and bricks on their way to their
+/// counter.
+constexpr std::array<std::string_view, 2> kSeeThrough{"Shade", "BrickBurst"};
+/// Between two rays down the middle of the picture, in pixels, as it looks for the floor's edges.
+constexpr float kRayStep = 2;
 
 constexpr Rect kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
@@ -28,23 +41,35 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
+bool Overlaps(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+}
+
 std::string Text(const Rect& rect) {
     return Formatted("({:.0f},{:.0f})-({:.0f},{:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
+/// Something drawn over the floor that may hide a soldier.
+struct Cover {
+    std::string name;
+    Rect rect;
+};
+
 /// A soldier as the screen draws it, without the widgets over it.
 struct Body {
     std::string name;
+    Vec3 feet;
     Rect box = kNothing;     ///< All of it.
     Rect person = kNothing;  ///< From the soles to the crown, without the arms and what they hold.
     bool isBehind = false;   ///< Some of it lies behind the camera.
 
     float Height() const { return person.Size().y; }
+    bool IsOnScreen() const { return !isBehind && Overlaps(box, {{}, Screen::Size()}); }
 };
 
 Body BodyOf(const RoleEntity& unit) {
     const Camera& camera = *Camera::Main();
-    Body body{.name = unit.Object().Name()};
+    Body body{.name = unit.Object().Name(), .feet = unit.Position()};
     for (const auto renderer : unit.Object().GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Enabled()) continue;
         const Ref<SceneObject> arms = renderer->Object().Parent();
@@ -68,50 +93,249 @@ std::vector<Body> LivingSquad() {
     return bodies;
 }
 
-std::vector<Ref<DoorEntity_Trigger>> DoorsOnOffer() {
-    auto doors = BuildingManager::Instance().currentFloor->Object().GetAllInChildren<DoorEntity_Trigger>();
-    std::erase_if(doors, [](auto door) { return !door->isClickable(); });
-    return doors;
+std::vector<Ref<DoorEntity_Trigger>> Doors() {
+    return BuildingManager::Instance().currentFloor->Object().GetAllInChildren<DoorEntity_Trigger>();
 }
 
-void LookAtIcon(const DoorEntity_Trigger& door, const std::vector<Body>& squad,
-                std::vector<ChoiceSight::Fault>& faults) {
-    const Rect icon = ChoiceSight::IconOf(door);
-    const std::string name = "the icon on " + door.Object().Name();
-    if (!Encloses({{}, Screen::Size()}, icon)) {
-        faults.push_back({name + " is cut by the screen's edge", Text(icon)});
-    } else if (!Encloses(Screen::SafeArea(), icon)) {
-        faults.push_back({name + " reaches out of the safe area", Text(icon)});
-    }
-    for (const Body& body : squad) {
-        if (icon.Intersection(body.box).IsEmpty()) continue;
-        faults.push_back({Formatted("{} covers the {}", name, body.name), Text(icon) + " over " + Text(body.box)});
+/// The bubble around the icon, which shows even while its picture loads.
+bool IsShown(const Image& icon) {
+    return icon.Object().Parent()->Get<Image>()->IsVisible();
+}
+
+/// What shows of the widgets of a page now, under the names of the page's children that hold them.
+void GatherWidgets(const SceneObject& page, std::vector<Cover>& covers) {
+    for (const SceneObject& widget : page.Children()) {
+        if (std::ranges::find(kSeeThrough, widget.Name()) != kSeeThrough.end()) continue;
+        for (const auto graphic : widget.GetAllInChildren<Graphic>()) {
+            if (graphic->IsVisible()) covers.push_back({"the " + widget.Name(), graphic->Get<UiRect>()->ScreenRect()});
+        }
     }
 }
 
-void LookAtSquad(const std::vector<Body>& squad, std::vector<ChoiceSight::Fault>& faults) {
-    const auto isSeen = [](const Body& body) {
-        return !body.isBehind && Encloses(Screen::SafeArea(), body.box) &&
-               body.Height() >= ChoiceSight::SmallestSoldier();
+std::vector<Cover> HudAndTip() {
+    std::vector<Cover> covers;
+    GatherWidgets(Vantor::UIManager::GetPage<View_GamePage>()->Object(), covers);
+    GatherWidgets(Vantor::UIManager::GetPage<View_InGameTipsPopup>()->Object(), covers);
+    return covers;
+}
+
+/// An icon that shows: one that offers its room, or one that only tells of a room further on.
+struct ShownIcon {
+    std::string name;
+    Vec3 door;
+    Rect bubble;
+    bool isOffer;
+};
+
+std::vector<ShownIcon> ShownIcons() {
+    std::vector<ShownIcon> icons;
+    for (const auto door : Doors()) {
+        const std::string& name = door->Object().Name();
+        if (IsShown(*door->m_imgIconNext))
+            icons.push_back(
+                {"the icon on " + name, door->Position(), ChoiceSight::BubbleOf(*door->m_imgIconNext), true});
+        if (IsShown(*door->m_imgIconIdle))
+            icons.push_back(
+                {"the hint on " + name, door->Position(), ChoiceSight::BubbleOf(*door->m_imgIconIdle), false});
+    }
+    return icons;
+}
+
+void LookAtIcon(const ShownIcon& icon, const std::vector<Cover>& hud, std::vector<ChoiceSight::Fault>& faults) {
+    if (!Encloses({{}, Screen::Size()}, icon.bubble)) {
+        faults.push_back({icon.name + " is cut by the screen's edge", Text(icon.bubble)});
+    } else if (icon.isOffer && !Encloses(Screen::SafeArea(), icon.bubble)) {
+        faults.push_back({icon.name + " reaches out of the safe area", Text(icon.bubble)});
+    }
+    for (const Cover& widget : hud) {
+        if (Overlaps(icon.bubble, widget.rect))
+            faults.push_back({Formatted("{} lies under {}", icon.name, widget.name), Text(icon.bubble)});
+    }
+}
+
+/// What the picture must keep, whatever else it gives up: the icons on offer, which keep their size on the screen, and
+/// the soldiers whole in view.
+struct Kept {
+    std::vector<Rect> icons;
+    std::vector<Rect> soldiers;
+};
+
+/// Whether the picture, brought nearer by `zoom` about its middle and moved up the screen by a shift between the two
+/// given, could keep all that `kept` holds clear of the HUD and the tip. A zoom stands for a nearer camera, near
+/// enough.
+bool KeepsAll(const Kept& kept, float zoom, float leastShift, float greatestShift) {
+    const Vec2 middle = Screen::Size() / 2.0F;
+    const Rect clear = HudClearance::OnScreen();
+    const auto zoomed = [&](Vec2 point) { return middle + zoom * (point - middle); };
+    Rect across{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto keep = [&](Rect rect) {
+        leastShift = std::max(leastShift, clear.min.y - rect.min.y);
+        greatestShift = std::min(greatestShift, clear.max.y - rect.max.y);
+        Include(across, rect.min);
+        Include(across, rect.max);
     };
-    if (std::ranges::any_of(squad, isSeen)) return;
+    for (const Rect& soldier : kept.soldiers) keep({zoomed(soldier.min), zoomed(soldier.max)});
+    for (const Rect& icon : kept.icons) {
+        const Vec2 foot = zoomed({icon.Center().x, icon.min.y});
+        keep({foot - Vec2(icon.Size().x / 2, 0), foot + Vec2(icon.Size().x / 2, icon.Size().y)});
+    }
+    return leastShift <= greatestShift && across.Size().x <= clear.Size().x;
+}
+
+/// What hides each soldier's body, if anything: the tip of a gun under a counter hides nobody.
+std::vector<std::vector<const Cover*>> HiddenBy(const std::vector<Body>& squad, const std::vector<Cover>& covers) {
+    std::vector<std::vector<const Cover*>> hidden(squad.size());
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        for (const Cover& cover : covers) {
+            if (squad[i].IsOnScreen() && Overlaps(squad[i].person, cover.rect)) hidden[i].push_back(&cover);
+        }
+    }
+    return hidden;
+}
+
+/// The soldier nearest to a door on offer, if there is one.
+std::size_t NearestTheDoors(const std::vector<Body>& squad, const std::vector<ShownIcon>& icons) {
+    float nearest = std::numeric_limits<float>::max();
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        for (const ShownIcon& icon : icons) {
+            if (icon.isOffer && Distance(squad[i].feet, icon.door) < nearest) {
+                nearest = Distance(squad[i].feet, icon.door);
+                found = i;
+            }
+        }
+    }
+    return found;
+}
+
+std::string Describe(const std::vector<Body>& squad) {
     std::string seen;
     for (const Body& body : squad)
         seen += Formatted("{} {:.0f} px tall at {}; ", body.name, body.Height(), Text(body.box));
-    faults.push_back(
-        {Formatted("no soldier stands whole in view at {:.0f} px or taller", ChoiceSight::SmallestSoldier()), seen});
+    return seen;
+}
+
+void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& covers, std::size_t nearest, Kept& kept,
+                 std::vector<ChoiceSight::Fault>& faults) {
+    if (squad.empty()) return;
+    const auto hidden = HiddenBy(squad, covers);
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        for (const Cover* cover : hidden[i])
+            faults.push_back({Formatted("the {} stands under {}", squad[i].name, cover->name), Text(squad[i].person)});
+    }
+    const auto isWhole = [&](std::size_t i) {
+        return !squad[i].isBehind && Encloses(Screen::SafeArea(), squad[i].box) && hidden[i].empty();
+    };
+    std::size_t whole = 0;
+    float tallest = 0;
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        if (!isWhole(i)) continue;
+        kept.soldiers.push_back(squad[i].box);
+        ++whole;
+        tallest = std::max(tallest, squad[i].Height());
+    }
+    if (2 * whole <= squad.size())
+        faults.push_back({"no more than half of the squad stands whole in view",
+                          Formatted("{} of {}: {}", whole, squad.size(), Describe(squad))});
+    if (!isWhole(nearest))
+        faults.push_back({"the soldier nearest the doors is not whole in view",
+                          Formatted("the {} at {}", squad[nearest].name, Text(squad[nearest].box))});
+    if (whole > 0 && tallest < ChoiceSight::SmallestSoldier())
+        faults.push_back(
+            {Formatted("no soldier in view stands {:.0f} px tall", ChoiceSight::SmallestSoldier()), Describe(squad)});
+}
+
+/// How many of the picture's rows, counted from its top and from its bottom, show no floor down its middle.
+struct Beyond {
+    float sky = 0;
+    float belowFloor = 0;
+};
+
+Beyond BeyondTheFloor() {
+    const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
+    Rect plan = kNothing;
+    for (const auto room : floor.rooms) {
+        Include(plan, Vec2(room->Position().x, room->Position().z) - Vec2(FloorMeasures::kHalfRoom));
+        Include(plan, Vec2(room->Position().x, room->Position().z) + Vec2(FloorMeasures::kHalfRoom));
+    }
+    const float height = floor.rooms.front()->Position().y;
+    const Camera& camera = *Camera::Main();
+    const auto rayAt = [&](float row) { return camera.ScreenPointToRay({Screen::Size().x / 2, row}); };
+    const auto showsFloor = [&](float row) {
+        const Ray ray = rayAt(row);
+        if (ray.direction.y >= 0) return false;
+        const Vec3 hit = ray.At((height - ray.origin.y) / ray.direction.y);
+        return plan.Contains({hit.x, hit.z});
+    };
+    // The outer rooms' walls rise over the floor's edges: a ray that passes through the box that they bound shows them.
+    const Vec3 low{plan.min.x, height, plan.min.y};
+    const Vec3 high{plan.max.x, height + FloorMeasures::kTallWall, plan.max.y};
+    const auto showsBuilding = [&](float row) {
+        const Ray ray = rayAt(row);
+        float enter = 0;
+        float leave = std::numeric_limits<float>::max();
+        for (const int axis : {0, 1, 2}) {
+            const float a = (low[axis] - ray.origin[axis]) / ray.direction[axis];
+            const float b = (high[axis] - ray.origin[axis]) / ray.direction[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
+    };
+    const float top = Screen::Size().y;
+    Beyond beyond;
+    while (beyond.belowFloor < top && !showsFloor(beyond.belowFloor)) beyond.belowFloor += kRayStep;
+    while (beyond.sky < top && !showsBuilding(top - beyond.sky)) beyond.sky += kRayStep;
+    return beyond;
+}
+
+/// Where the dusk behind the HUD's top row ends, in screen pixels from the bottom.
+float DuskBottom() {
+    const Ref<SceneObject> dusk = Vantor::UIManager::GetPage<View_GamePage>()->Object().Find(kSeeThrough.front());
+    return dusk ? dusk->Get<UiRect>()->ScreenRect().min.y : Screen::Size().y;
+}
+
+/// Whether a nearer and moved picture could show the floor from its near edge at `nearEdge` to its far top at `farTop`
+/// (rows from the bottom) over all but the allowed shares of its height, and keep all that `kept` holds.
+bool CouldFill(const Kept& kept, float nearEdge, float farTop) {
+    const float height = Screen::Size().y;
+    const float middle = height / 2;
+    const float lowestTop = (1 - ChoiceSight::kMostSky) * height;
+    const float highestEdge = ChoiceSight::kMostBelowFloor * height;
+    const float zoom = std::max(1.0F, (lowestTop - highestEdge) / std::max(farTop - nearEdge, 1.0F));
+    return KeepsAll(kept, zoom, lowestTop - (middle + zoom * (farTop - middle)),
+                    highestEdge - (middle + zoom * (nearEdge - middle)));
+}
+
+void LookAtBuilding(const Kept& kept, std::vector<ChoiceSight::Fault>& faults) {
+    const Beyond beyond = BeyondTheFloor();
+    const float height = Screen::Size().y;
+    // Night under the dusk behind the HUD hides nothing: the things on offer must stand below the HUD anyway.
+    const bool isSkyWide = beyond.sky > std::max(ChoiceSight::kMostSky * height, height - DuskBottom());
+    const bool isTowerTall = beyond.belowFloor > ChoiceSight::kMostBelowFloor * height;
+    if (!isSkyWide && !isTowerTall) return;
+    const bool isLayout = !CouldFill(kept, beyond.belowFloor, height - beyond.sky);
+    const std::string measured =
+        Formatted("sky {:.0f}, tower and street {:.0f} of {:.0f} px", beyond.sky, beyond.belowFloor, height);
+    if (isSkyWide)
+        faults.push_back({Formatted("the sky takes more than {:.0f} % of the height", 100 * ChoiceSight::kMostSky),
+                          measured, isLayout});
+    if (isTowerTall)
+        faults.push_back({Formatted("the tower's side and the street take more than {:.0f} % of the height",
+                                    100 * ChoiceSight::kMostBelowFloor),
+                          measured, isLayout});
 }
 
 }  // namespace
 
 float ChoiceSight::SmallestSoldier() {
-    const Vec2 scale = Screen::Size() / kComposedScreen;
-    return kSmallestOnComposedScreen * std::min(scale.x, scale.y);
+    const UiRect& page = *Vantor::UIManager::GetPage<View_GamePage>()->Get<UiRect>();
+    return kSmallestSoldierOnPages * page.ScreenRect().Size().x / page.Width();
 }
 
-Rect ChoiceSight::IconOf(const DoorEntity_Trigger& door) {
+Rect ChoiceSight::BubbleOf(const Image& icon) {
     Rect shown = kNothing;
-    for (const auto part : door.m_imgIconNext->Object().Parent()->GetAllInChildren<UiRect>()) {
+    for (const auto part : icon.Object().Parent()->GetAllInChildren<UiRect>()) {
         const Rect rect = part->ScreenRect();
         Include(shown, rect.min);
         Include(shown, rect.max);
@@ -122,7 +346,15 @@ Rect ChoiceSight::IconOf(const DoorEntity_Trigger& door) {
 std::vector<ChoiceSight::Fault> ChoiceSight::Faults() {
     std::vector<Fault> faults;
     const std::vector<Body> squad = LivingSquad();
-    for (const auto door : DoorsOnOffer()) LookAtIcon(*door, squad, faults);
-    LookAtSquad(squad, faults);
+    const std::vector<ShownIcon> icons = ShownIcons();
+    std::vector<Cover> covers = HudAndTip();
+    for (const ShownIcon& icon : icons) LookAtIcon(icon, covers, faults);
+    for (const ShownIcon& icon : icons) covers.push_back({icon.name, icon.bubble});
+    Kept kept;
+    for (const ShownIcon& icon : icons) {
+        if (icon.isOffer) kept.icons.push_back(icon.bubble);
+    }
+    LookAtSquad(squad, covers, NearestTheDoors(squad, icons), kept, faults);
+    LookAtBuilding(kept, faults);
     return faults;
 }

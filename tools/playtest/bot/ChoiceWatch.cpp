@@ -6,8 +6,10 @@
 #include "game/camera/CameraController_New.h"
 #include "game/data/GameData.h"
 #include "game/floor/FloorEntity_New.h"
+#include "game/floor/RoomEntity.h"
 #include "game/flow/BuildingManager.h"
 #include "game/flow/GameManager.h"
+#include "playtest/PlaytestFailure.h"
 #include "playtest/bot/ChoiceSight.h"
 
 namespace {
@@ -48,14 +50,26 @@ void ChoiceWatch::LookAtRest(Choice& choice) {
 }
 
 void ChoiceWatch::End(const Choice& choice) {
-    if (!choice.restingPose) return faults_.push_back(choice.name + ": chosen or touched before its view came to rest");
-    ++choices_;
-    for (const auto& [what, measured] : choice.faults)
-        faults_.push_back(Formatted("{}: {} {}", choice.name, what, measured));
+    const std::size_t before = faults_.size();
+    if (!choice.restingPose) {
+        faults_.push_back(choice.name + ": chosen or touched before its view came to rest");
+    } else {
+        ++choices_;
+        for (const auto& [what, measured, isForcedByLayout] : choice.faults) {
+            auto& list = isForcedByLayout ? forcedByLayout_ : faults_;
+            list.push_back(Formatted("{}: {} {}", choice.name, what, measured));
+        }
+    }
+    if (onFault_ == OnFault::Note || faults_.size() == before) return;
+    std::string found;
+    for (std::size_t fault = before; fault < faults_.size(); ++fault) found += "\n" + faults_[fault];
+    throw PlaytestFailure("the room choice looks wrong:" + found);
 }
 
 std::string ChoiceWatch::NameOfChoice() {
     const BuildingManager& building = BuildingManager::Instance();
-    return Formatted("match {}, floor {}, choice {}", GameData::PlayLevel(), building.currentFloorIndex + 1,
-                     building.currentFloor->fightTimes + 1);
+    const FloorEntity_New& floor = *building.currentFloor;
+    return Formatted("match {}, floor {}, choice {} ({}, from {})", GameData::PlayLevel(),
+                     building.currentFloorIndex + 1, floor.fightTimes + 1, floor.Object().Name(),
+                     floor.CurrentRoom().Object().Name());
 }

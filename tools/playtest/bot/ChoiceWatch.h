@@ -16,10 +16,19 @@ public:
     /// How long the view may take to come to rest.
     static constexpr float kSettleSeconds = CameraController_New::kGlideTime;
 
-    explicit ChoiceWatch(Driver& driver) { driver.onFrame.Add(this, &ChoiceWatch::Look); }
+    /// What a choice with a fault does to the run: once the choice ends, `Fail` throws `PlaytestFailure` with all that
+    /// it found wrong.
+    enum class OnFault { Note, Fail };
+
+    explicit ChoiceWatch(Driver& driver, OnFault onFault = OnFault::Note) : onFault_(onFault) {
+        driver.onFrame.Add(this, &ChoiceWatch::Look);
+    }
 
     /// A line for each fault, naming the match, the floor and the choice.
     const std::vector<std::string>& Faults() const { return faults_; }
+    /// What the floor's plan and the shape of the screen allowed no better, as `Faults` names them. No run fails on
+    /// one.
+    const std::vector<std::string>& ForcedByLayout() const { return forcedByLayout_; }
     /// Choices looked at after they had come to rest.
     int Choices() const { return choices_; }
 
@@ -42,7 +51,9 @@ private:
     void End(const Choice& choice);
     static std::string NameOfChoice();
 
+    OnFault onFault_;
     std::optional<Choice> choice_;
     std::vector<std::string> faults_;
+    std::vector<std::string> forcedByLayout_;
     int choices_ = 0;
 };

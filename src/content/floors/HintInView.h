@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Shows the bubble on its object, which tells of a room further on, only where the view shows it whole and clear of
+/// the HUD and the tip: a hint cut by the edge, or half under a counter, tells nothing.
+class HintInView : public Component {
+private:
+    void OnLateUpdate() override;
+};
