@@ -152,12 +152,15 @@ SaveContents ReadContents(SQLite::Database& database) {
     return contents;
 }
 
-/// The draft is thrown away if anything fails, so it needs no journal until it becomes the save.
+/// The draft is thrown away if anything fails, so it needs no journal until it becomes the save. It is made a
+/// database of the write-ahead journal before then: switching a save would need a journal, and a kill could leave
+/// one that a reader cannot undo.
 void BuildDatabase(const fs::path& file, const SaveEntries& entries, int commits) {
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     database.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
     database.exec("CREATE TABLE save(key TEXT PRIMARY KEY, value TEXT)");
     WriteEntries(database, entries, commits);
+    database.exec("PRAGMA journal_mode=WAL");
 }
 
 /// As opposed to a fault of the machine, after which the same file may well be read.
@@ -180,14 +183,14 @@ SaveContents SaveDatabase::ReadAll(const fs::path& file) {
     }
 }
 
-void SaveDatabase::Create(const fs::path& file, const SaveEntries& entries, int commits) {
+void SaveDatabase::Create(const fs::path& file, const SaveEntries& entries, int commits, Flush flush) {
     const Draft draft(file);
     Writing(file, [&] {
         BuildDatabase(draft.Path(), entries, commits);
-        Sync(draft.Path());
+        if (flush == Flush::kWait) Sync(draft.Path());
         RemoveJournals(file);
         fs::rename(draft.Path(), file);
-        Sync(fs::absolute(file).parent_path());
+        if (flush == Flush::kWait) Sync(fs::absolute(file).parent_path());
     });
 }
 

@@ -27,8 +27,13 @@ public:
     static SaveContents ReadAll(const std::filesystem::path& file);
     static SaveEntries Read(const std::filesystem::path& file) { return ReadAll(file).entries; }
 
+    /// Whether `Create` waits until the disk holds the file. A copy need not, and so costs a frame less: a kill leaves
+    /// what the system was given, and a copy that a power cut spoils is known for damage while the save holds.
+    enum class Flush { kWait, kLeave };
+
     /// Makes or replaces the file in one step, so that it never exists half written.
-    static void Create(const std::filesystem::path& file, const SaveEntries& entries, int commits = 0);
+    static void Create(const std::filesystem::path& file, const SaveEntries& entries, int commits = 0,
+                       Flush flush = Flush::kWait);
 
     /// Throws a `FatalError` when SQLite could not open the file, or the drafts and journals beside it, since their
     /// path would be too long for it.

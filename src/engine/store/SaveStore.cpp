@@ -65,7 +65,7 @@ std::optional<std::string> SaveStore::Open(const fs::path& folder, const Check& 
         auto notice = Recover();
         if (!fs::exists(file)) SaveDatabase::Create(file, entries_);
         database_.emplace(file);
-        if (!entries_.empty()) SaveDatabase::Create(folder / kBackupFile, entries_, database_->Commits());
+        if (!entries_.empty()) WriteCopy();
         return notice;
     } catch (const std::exception&) {
         // Then no copy of the game writes here, and nothing should stay that reading made.
@@ -99,7 +99,11 @@ void SaveStore::KeepCopy() {
         Log::Error("The save's copy stays as it was, since the check refuses what the game saved: {}", refusal.what());
         return;
     }
-    SaveDatabase::Create(folder_ / kBackupFile, entries_, database_->Commits());
+    WriteCopy();
+}
+
+void SaveStore::WriteCopy() const {
+    SaveDatabase::Create(folder_ / kBackupFile, entries_, database_->Commits(), SaveDatabase::Flush::kLeave);
 }
 
 const std::string& SaveStore::JsonOf(std::string_view key) const {
@@ -133,7 +137,7 @@ SaveStore::Found SaveStore::Find(const fs::path& file) {
 
 /// The game never removes a value, and a copy is made of a save that was committed, so the save holds every value
 /// and every commit of its copy unless it was damaged.
-std::string SaveStore::DamageBeside(const SaveContents& save, const Found& copy) const {
+std::string SaveStore::DamageBeside(const SaveContents& save, const Found& copy) {
     if (save.entries.empty() && (copy.exists || save.commits > 0)) return "it is empty";
     if (!copy.contents) return {};
     const auto missing = std::ranges::count_if(copy.contents->entries,

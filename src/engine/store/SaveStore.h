@@ -56,7 +56,7 @@ public:
 
     /// Writes what was saved since the last commit, all or nothing. The frame loop calls it. The first frame that
     /// saves nothing after some that did moves the journal into the database, and brings the copy up to date if the
-    /// check passes: a commit costs about 0.5 ms, and that frame about 1.3.
+    /// check passes. On a quiet disk a commit costs about 0.5 ms, and that frame about 1 ms.
     void Commit();
 
 private:
@@ -65,9 +65,10 @@ private:
     const std::string& JsonOf(std::string_view key) const;
     void Put(std::string_view key, std::string json);
     void KeepCopy();
+    void WriteCopy() const;
     std::optional<std::string> Recover();
     Found Find(const std::filesystem::path& file);
-    std::string DamageBeside(const SaveContents& save, const Found& copy) const;
+    static std::string DamageBeside(const SaveContents& save, const Found& copy);
     std::optional<std::string> Tell(const std::string& notice) const;
     static std::string NoticeOfCopy(const Found& copy);
     static std::string NoticeOfSave(const Found& save, const Found& copy, const std::filesystem::path& folder);

@@ -485,30 +485,43 @@ TEST_F(SaveStoreTest, AReadOnlySaveEndsTheStartAndLeavesNoJournal) {
 
 constexpr const char* kPurchaseKeys[] = {"Bricks", "Cards", "Deck", "Trophies"};
 
-/// Each frame writes its number under every key, across several pages. Sends a byte after the first.
-[[noreturn]] void SaveForEver(const fs::path& folder, int pipeEnd) {
+/// Each frame writes its number under every key, across several pages. Is ready after the first.
+[[noreturn]] void SaveForEver(const fs::path& folder, const std::function<void()>& ready) {
     SaveStore& store = Service<SaveStore>();
     store.Open(folder);
     for (int frame = 0;; ++frame) {
         for (const char* key : kPurchaseKeys) store.Save(key, std::vector(2000, frame));
         World::Current().Step(0);
-        if (frame == 0 && write(pipeEnd, "!", 1) != 1) _exit(1);
+        if (frame == 0) ready();
     }
 }
 
-void KillWhileSaving(const fs::path& folder, std::chrono::microseconds after) {
+/// Runs `work` in a process of its own, and kills that process `after` the work calls its `ready`.
+void KillAfterReady(const std::function<void(const std::function<void()>& ready)>& work,
+                    std::chrono::microseconds after) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
-    if (child == 0) [&]() noexcept { SaveForEver(folder, pipeEnds[1]); }();
+    if (child == 0) {
+        [&]() noexcept {
+            work([&] {
+                if (write(pipeEnds[1], "!", 1) != 1) _exit(1);
+            });
+        }();
+        for (;;) pause();
+    }
     close(pipeEnds[1]);
-    char saving = 0;
-    EXPECT_EQ(read(pipeEnds[0], &saving, 1), 1);
+    char isReady = 0;
+    EXPECT_EQ(read(pipeEnds[0], &isReady, 1), 1);
     close(pipeEnds[0]);
     std::this_thread::sleep_for(after);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+}
+
+void KillWhileSaving(const fs::path& folder, std::chrono::microseconds after) {
+    KillAfterReady([&](const std::function<void()>& ready) { SaveForEver(folder, ready); }, after);
 }
 
 TEST_F(SaveStoreTest, AProcessKilledWhileItSavesLeavesAllOfAFramesKeysOrNone) {
@@ -520,6 +533,23 @@ TEST_F(SaveStoreTest, AProcessKilledWhileItSavesLeavesAllOfAFramesKeysOrNone) {
         ASSERT_EQ(Restart(), std::nullopt);
         const auto first = Store().Load<std::vector<int>>(kPurchaseKeys[0]);
         for (const char* key : kPurchaseKeys) ASSERT_EQ(Store().Load<std::vector<int>>(key), first);
+    }
+}
+
+TEST_F(SaveStoreTest, AStartKilledWhileItRestoresTheCopyLeavesTheNoticeForTheNext) {
+    std::mt19937 moments;
+    for (int round = 0; round < 15; ++round) {
+        fs::remove_all(folder.Path());
+        PlayThrice();
+        WriteFile(file, "damaged");
+        const auto restore = [&](const std::function<void()>& ready) {
+            ready();
+            Restart();
+        };
+        KillAfterReady(restore, std::chrono::microseconds(moments() % 20'000));
+
+        EXPECT_THAT(Restart(), Optional(AllOf(HasSubstr("(file is not a database)"), HasSubstr("restored"))));
+        EXPECT_EQ(Gold(), 10);
     }
 }
 
