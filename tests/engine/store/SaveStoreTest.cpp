@@ -320,6 +320,12 @@ TEST_F(SaveStoreTest, AFolderWithAPathTooLongForTheDatabaseIsRefusedBeforeAnythi
     const fs::path deeper = deep.parent_path() / (deep.filename().string() + "e");
     EXPECT_THAT([&] { Store().Open(deeper); }, IsFatal("too long"));
     EXPECT_FALSE(fs::exists(deeper));
+
+    // SQLite opens the folder that a link points to.
+    fs::create_directory(deeper);
+    fs::create_directory_symlink(deeper, folder.Path() / "short");
+    EXPECT_THAT([&] { Store().Open(folder.Path() / "short"); }, IsFatal("too long"));
+    EXPECT_TRUE(fs::is_empty(deeper));
 }
 
 TEST_F(SaveStoreTest, ANewPlayerWhoseFirstFrameWasNotSavedStartsAfresh) {
