@@ -1,8 +1,38 @@
 // How a scene object is built, switched on and off, and destroyed.
 
+#include <deque>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+
+namespace {
+
+/// The components that one activation reaches, a list for each activation that a hook starts within another. They
+/// keep their storage, since a fight switches things on and off every frame; a deque keeps each where it is.
+thread_local std::deque<std::vector<Component*>> activationLists;
+thread_local std::size_t activationDepth = 0;
+
+/// The list of the activation that runs now, empty, for as long as it lives.
+class ActivationList {
+public:
+    ActivationList()
+        : list_(activationDepth < activationLists.size() ? activationLists[activationDepth]
+                                                         : activationLists.emplace_back()) {
+        list_.clear();
+        ++activationDepth;
+    }
+    ~ActivationList() { --activationDepth; }
+    ActivationList(const ActivationList&) = delete;
+    ActivationList& operator=(const ActivationList&) = delete;
+
+    std::vector<Component*>& operator*() const { return list_; }
+
+private:
+    std::vector<Component*>& list_;
+};
+
+}  // namespace
 
 SceneObject& SceneObject::BuildAsleep(const Template& source, Ref<SceneObject> parent) {
     SceneObject& root = (parent ? *parent : World::Current().SceneRoot()).AddChild(source.Name());
@@ -47,8 +77,10 @@ SceneObject& SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActivation() {
     // All flags are set before any hook runs, so that a hook sees the whole tree in its new state. A hook may change
     // that state again: each step below tests it afresh.
-    std::vector<Component*> affected;
+    const ActivationList list;
+    std::vector<Component*>& affected = *list;
     PropagateActivation(affected);
+    // A hook may start an activation of its own, which takes the next list and leaves this one as it is.
     for (Component* component : affected) component->CreateIfDue();
     for (Component* component : affected) component->RefreshRunning();
 }
