@@ -60,7 +60,7 @@ TEST_F(UnitOverheadTest, InACrowdOfTwelveNoUnitsWidgetsCoverAnothersAndTheirNumb
             ASSERT_FALSE(mine.IsEmpty());
             EXPECT_GE(NumberHeight(*crowd[i]), kSmallestText * pagePixel - 0.5F) << size.x << "x" << size.y;
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_TRUE(mine.Intersection(PaintedBounds(WidgetsOf(*crowd[j]))).IsEmpty())
+                EXPECT_FALSE(mine.Overlaps(PaintedBounds(WidgetsOf(*crowd[j]))))
                     << "units " << j << " and " << i << " at " << size.x << "x" << size.y;
             }
         }

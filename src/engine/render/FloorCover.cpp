@@ -5,15 +5,6 @@ namespace {
 /// Absorbs rounding, in world units and in square ones.
 constexpr float kTolerance = 0.01F;
 constexpr Rect kEverywhere{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
-constexpr Rect kNowhere{kEverywhere.max, kEverywhere.min};
-
-Rect Including(const Rect& rect, Vec2 point) {
-    return {glm::min(rect.min, point), glm::max(rect.max, point)};
-}
-
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
-}
 
 }  // namespace
 
@@ -30,21 +21,21 @@ void FloorCover::Gather(const RenderQueue& queue) {
 }
 
 Rect FloorCover::Extent() const {
-    Rect extent = kNowhere;
-    for (const Rect& floor : floors_) extent = {glm::min(extent.min, floor.min), glm::max(extent.max, floor.max)};
+    Rect extent = kNoRect;
+    for (const Rect& floor : floors_) extent = extent.Union(floor);
     return extent;
 }
 
 bool FloorCover::Hides(std::span<const Vec3> corners) const {
-    Rect seenThrough = kNowhere;
+    Rect seenThrough = kNoRect;
     for (const Vec3& corner : corners) {
         if (!IsBelow(corner)) return false;
-        seenThrough = Including(seenThrough, Crossing(corner - eye_));
+        seenThrough.Include(Crossing(corner - eye_));
     }
     seenThrough = seenThrough.Intersection(inView_);
-    float open = AreaOf(seenThrough);
+    float open = seenThrough.Area();
     const float slack = std::min(kTolerance, open * kTolerance);
-    for (const Rect& floor : floors_) open -= AreaOf(floor.Intersection(seenThrough));
+    for (const Rect& floor : floors_) open -= floor.Intersection(seenThrough).Area();
     return open <= slack;
 }
 
@@ -62,11 +53,11 @@ Vec2 FloorCover::Crossing(Vec3 direction) const {
 }
 
 Rect FloorCover::AreaInView(const Viewpoint& view) const {
-    Rect area = kNowhere;
+    Rect area = kNoRect;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec3 direction = view.Through(corner);
         if (direction.y >= 0) return kEverywhere;
-        area = Including(area, Crossing(direction));
+        area.Include(Crossing(direction));
     }
     return area;
 }

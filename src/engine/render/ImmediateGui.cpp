@@ -105,23 +105,19 @@ void ImmediateGui::Update(Vec2 pointer, bool held) {
     ImGui::Render();
 }
 
-namespace {
-
-Rect OnScreen(const GuiRect& rect) {
-    const Vec2 corner(rect.x, Screen::Size().y - rect.y - rect.height);
-    return {corner, corner + Vec2(rect.width, rect.height)};
+Rect GuiRect::OnScreen() const {
+    const Vec2 corner(x, Screen::Size().y - y - height);
+    return {corner, corner + Vec2(width, height)};
 }
-
-}  // namespace
 
 bool ImmediateGui::Covers(Vec2 screenPoint) const {
     return std::ranges::any_of(buttons_,
-                               [&](const ShownButton& button) { return OnScreen(button.rect).Contains(screenPoint); });
+                               [&](const ShownButton& button) { return button.rect.OnScreen().Contains(screenPoint); });
 }
 
 std::optional<Vec2> ImmediateGui::PlaceOf(std::string_view text) const {
     const auto button = std::ranges::find(buttons_, text, &ShownButton::text);
-    return button == buttons_.end() ? std::nullopt : std::optional(OnScreen(button->rect).Center());
+    return button == buttons_.end() ? std::nullopt : std::optional(button->rect.OnScreen().Center());
 }
 
 void ImmediateGui::Draw(DrawList& list) const {

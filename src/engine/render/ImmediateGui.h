@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/core/RefList.h"
 
@@ -19,6 +20,9 @@ struct ImGuiContext;
 /// Unlike everything else on the screen, immediate-mode rectangles count pixels down from the top left.
 struct GuiRect {
     float x, y, width, height;
+
+    /// The same rectangle as the rest of the screen counts it, from the bottom left.
+    Rect OnScreen() const;
 };
 
 struct GuiStyle {

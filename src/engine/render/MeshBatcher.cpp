@@ -12,7 +12,6 @@ const Vec3 kLuminance(0.3F, 0.59F, 0.11F);
 constexpr float kStandingHeight = 10;
 /// World units: the shadow map's area grows and shrinks in whole steps of this.
 constexpr float kAreaStep = 8;
-constexpr Rect kNoArea{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
 /// The part of the camera's pyramid between two heights.
 Bounds SeenBetween(const Viewpoint& view, float maxDepth, float low, float high) {
@@ -27,26 +26,18 @@ Bounds SeenBetween(const Viewpoint& view, float maxDepth, float low, float high)
     return extent;
 }
 
-void Include(Rect& area, const Rect& other) {
-    area = {glm::min(area.min, other.min), glm::max(area.max, other.max)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
-}
-
-/// Adds an area to a set of them that do not overlap, merging it with those that it overlaps: the parts of a figure
+/// Adds an area to a set of them that do not touch, merging it with those that it touches: the parts of a figure
 /// make one, and figures that stand apart stay apart.
 void AddArea(std::vector<Rect>& areas, Rect area) {
     for (std::size_t i = 0; i < areas.size();) {
-        if (!Overlap(areas[i], area)) {
+        if (!areas[i].Touches(area)) {
             ++i;
             continue;
         }
-        Include(area, areas[i]);
+        area = area.Union(areas[i]);
         areas[i] = areas.back();
         areas.pop_back();
-        i = 0;  // The larger area may now overlap one that it missed before.
+        i = 0;  // The larger area may now touch one that it missed before.
     }
     areas.push_back(area);
 }
@@ -194,11 +185,8 @@ Bounds MeshBatcher::Ground(const RenderQueue& queue, const Lighting& lighting) c
 }
 
 Rect MeshBatcher::MapArea(const Bounds& box) const {
-    Rect area = kNoArea;
-    for (const Vec3& corner : CornersOf(box)) {
-        const Vec2 point(shadow_.worldToMap * Vec4(corner, 1));
-        Include(area, {point, point});
-    }
+    Rect area = kNoRect;
+    for (const Vec3& corner : CornersOf(box)) area.Include(Vec2(shadow_.worldToMap * Vec4(corner, 1)));
     return area;
 }
 

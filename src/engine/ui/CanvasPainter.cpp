@@ -43,17 +43,12 @@ void PaintTree(DrawList& list, const SceneObject& object, const PaintState& stat
     }
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.IsEmpty()) return b;
-    return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 /// In the canvas's own units: a canvas lies flat, so the box round its parts is seen as the box round their boxes.
 void GrowByTree(Rect& bounds, const SceneObject& object, const PaintState& state) {
     if (state.tint.a <= 0) return;
     object.ForEach<Graphic>([&](const Graphic& graphic) {
         if (!graphic.Enabled() || graphic.color.a * state.tint.a <= 0) return;
-        bounds = Union(bounds, state.placement.ScreenBounds(graphic.PaintedArea()));
+        bounds = bounds.Union(state.placement.ScreenBounds(graphic.PaintedArea()));
     });
     for (const SceneObject& child : object.Children()) {
         if (child.IsActive() && !child.Get<Canvas>()) GrowByTree(bounds, child, StateOfChild(child, state));
@@ -86,5 +81,5 @@ Rect PaintedBounds(const Canvas& canvas) {
 
 bool Shows(const Graphic& graphic, const PaintState& state) {
     if (graphic.color.a * state.tint.a <= 0) return false;
-    return !state.placement.ScreenBounds(graphic.PaintedArea()).Intersection(state.clip).IsEmpty();
+    return state.placement.ScreenBounds(graphic.PaintedArea()).Overlaps(state.clip);
 }

@@ -26,13 +26,12 @@ std::optional<Vec2> CanvasPlacement::ScreenToLocal(Vec2 screenPoint) const {
 }
 
 Rect CanvasPlacement::ScreenBounds(const Rect& local) const {
-    constexpr float kHuge = std::numeric_limits<float>::max();
-    Rect bounds{Vec2(kHuge), Vec2(-kHuge)};
+    Rect bounds = kNoRect;
     for (const Vec2& corner : {local.min, Vec2(local.min.x, local.max.y), local.max, Vec2(local.max.x, local.min.y)}) {
         Vec3 point = matrix * Vec4(corner, 0, 1);
         if (camera) point = camera->WorldToScreenPoint(point);
         if (camera && point.z <= 0) return {};
-        bounds = {glm::min(bounds.min, Vec2(point)), glm::max(bounds.max, Vec2(point))};
+        bounds.Include(Vec2(point));
     }
     return bounds;
 }

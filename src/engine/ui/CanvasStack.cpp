@@ -18,17 +18,13 @@ auto Frontness(const Canvas& canvas, Vec3 viewDirection) {
     return std::tuple(!canvas.IsInWorld(), canvas.sortingOrder, -depth);
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Raises `rect` above every rectangle in `taken` that it meets, and gives how far.
 float RiseClear(Rect rect, const std::vector<Rect>& taken) {
     const float start = rect.min.y;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Rect& other : taken) {
-            if (!Overlap(rect, other)) continue;
+            if (!rect.Overlaps(other)) continue;
             const float rise = other.max.y + kClearance - rect.min.y;
             rect = {rect.min + Vec2(0, rise), rect.max + Vec2(0, rise)};
             moved = true;

@@ -15,21 +15,6 @@ constexpr float kLargestControlShare = 0.5F;
 /// Around the middle of a thing in the world that takes presses, such as a door or a room, in pixels.
 constexpr float kWorldControlReach = 12;
 
-float AreaOf(const Rect& rect) {
-    const Vec2 size = rect.Size();
-    return size.x * size.y;
-}
-
-/// Immediate-mode rectangles count down from the top.
-Rect OnScreen(const GuiRect& rect) {
-    const float bottom = Screen::Size().y - rect.y - rect.height;
-    return {{rect.x, bottom}, {rect.x + rect.width, bottom + rect.height}};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
-}
-
 /// Where the things in the world that take presses, below `object`, show their middles.
 void AddWorldControls(const SceneObject& object, const Camera& camera, std::vector<Rect>& controls) {
     if (object.Get<UiRect>()) return;
@@ -49,8 +34,8 @@ void PanelPlaces::Begin(float rowPitch) {
     rowPitch_ = rowPitch;
     taken_.clear();
     controls_ = Service<HitTester>().PressableRects();
-    const float largest = kLargestControlShare * AreaOf({{}, Screen::Size()});
-    std::erase_if(controls_, [&](const Rect& control) { return AreaOf(control) >= largest; });
+    const float largest = kLargestControlShare * Rect{{}, Screen::Size()}.Area();
+    std::erase_if(controls_, [&](const Rect& control) { return control.Area() >= largest; });
     if (const Ref<Camera> camera = Camera::Main()) AddWorldControls(World::Current().SceneRoot(), *camera, controls_);
 }
 
@@ -63,14 +48,14 @@ std::optional<GuiRect> PanelPlaces::Place(GuiRect wanted) {
         GuiRect rect = wanted;
         rect.y += static_cast<float>(rows) * rowPitch_;
         if (!IsFree(rect)) continue;
-        taken_.push_back(OnScreen(rect));
+        taken_.push_back(rect.OnScreen());
         return rect;
     }
     return std::nullopt;
 }
 
 bool PanelPlaces::IsFree(const GuiRect& rect) const {
-    const Rect place = OnScreen(rect);
-    const auto overlaps = [&](const Rect& other) { return Overlap(place, other); };
+    const Rect place = rect.OnScreen();
+    const auto overlaps = [&](const Rect& other) { return place.Overlaps(other); };
     return std::ranges::none_of(controls_, overlaps) && std::ranges::none_of(taken_, overlaps);
 }

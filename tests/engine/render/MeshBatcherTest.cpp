@@ -66,7 +66,7 @@ TEST(MeshBatcher, CastersThatStandApartAreWipedApart) {
 
     const std::span<const Rect> areas = batcher.CastersAreas();
     ASSERT_EQ(areas.size(), 2U);
-    EXPECT_TRUE(areas[0].Intersection(areas[1]).IsEmpty());
+    EXPECT_FALSE(areas[0].Touches(areas[1]));
 }
 
 // The bounds of this ball are some 3.2 units across; the camera sees 2 units of height at a depth of 1.

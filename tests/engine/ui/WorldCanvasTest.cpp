@@ -36,10 +36,6 @@ protected:
     SceneObject& eye = SceneObject::Create("Camera").SetPosition({0, 40, 0}).SetRotation(Euler(90, 0, 0));
 };
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
-}
-
 // On a 540 by 960 screen a unit of a page is half a pixel.
 TEST_F(WorldCanvasTest, ALabelThatKeepsItsScreenSizeIsAsLargeAsOnAPageHoweverFarTheCameraIs) {
     const Canvas& label = Label(0, false);
@@ -61,7 +57,7 @@ TEST_F(WorldCanvasTest, FartherLabelsRiseClearOfNearerOnesAndSettleBackWhenThese
 
     const std::array labels{PaintedBounds(nearest), PaintedBounds(middle), PaintedBounds(farthest)};
     EXPECT_EQ(labels[0], rest);
-    EXPECT_FALSE(Overlap(labels[0], labels[1]) || Overlap(labels[1], labels[2]) || Overlap(labels[0], labels[2]));
+    EXPECT_FALSE(labels[0].Overlaps(labels[1]) || labels[1].Overlaps(labels[2]) || labels[0].Overlaps(labels[2]));
     EXPECT_GT(labels[2].min.y, labels[1].min.y);
     EXPECT_EQ(loose.Lift(), 0) << "a label that does not keep clear stays behind the others";
 

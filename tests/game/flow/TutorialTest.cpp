@@ -156,7 +156,7 @@ TEST_P(TutorialOnTallScreen, TheLineOfAdviceCoversNoCardOnTheBoard) {
         const auto [cards, halfSlot] = CardsOnScreen();
         for (const Vec2& card : cards) {
             const Rect footprint{card - halfSlot * 0.8F, card + halfSlot * 0.8F};
-            EXPECT_TRUE(plate.Intersection(footprint).IsEmpty()) << page->m_txtGuideLine->GetText() << " covers a card";
+            EXPECT_FALSE(plate.Overlaps(footprint)) << page->m_txtGuideLine->GetText() << " covers a card";
         }
         return false;
     });
@@ -221,10 +221,6 @@ TEST_F(TutorialTest, ABondThatCanNoLongerBeMadeIsSkipped) {
 
 class TutorialFingerOnScreen : public TutorialTest, public testing::WithParamInterface<Vec2i> {};
 
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return outer.Intersection(inner) == inner;
-}
-
 // Once the view of the choice has come to rest, the finger and its hole stand upright on the middle of the room that
 // the tutorial asks for, whole in the safe area, and a tap in the hole takes that room.
 TEST_P(TutorialFingerOnScreen, PointsUprightAtEachRoomOnOfferWhereATapTakesIt) {
@@ -242,9 +238,9 @@ TEST_P(TutorialFingerOnScreen, PointsUprightAtEachRoomOnOfferWhereATapTakesIt) {
         EXPECT_LT(Distance(Vec2(finger.Position()), Vec2(middle)), 1) << "room " << room;
         EXPECT_EQ(finger.Position(), hole.Object().Position()) << "room " << room;
         EXPECT_EQ(finger.Rotation(), Quat()) << "room " << room;
-        EXPECT_TRUE(Encloses(Screen::SafeArea(), hole.ScreenRect())) << "the hole over room " << room;
+        EXPECT_TRUE(Screen::SafeArea().Contains(hole.ScreenRect())) << "the hole over room " << room;
         for (const auto glove : finger.GetAllInChildren<Image>())
-            EXPECT_TRUE(Encloses(Screen::SafeArea(), glove->GetRect().ScreenRect())) << "the hand over room " << room;
+            EXPECT_TRUE(Screen::SafeArea().Contains(glove->GetRect().ScreenRect())) << "the hand over room " << room;
 
         const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
         const int left = floor.ActiveRoomIndex;

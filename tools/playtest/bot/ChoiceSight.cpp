@@ -30,21 +30,6 @@ constexpr std::array<std::string_view, 2> kSeeThrough{"Shade", "BrickBurst"};
 /// Between two rays down the middle of the picture, in pixels, as it looks for the floor's edges.
 constexpr float kRayStep = 2;
 
-constexpr Rect kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-
-void Include(Rect& rect, Vec2 point) {
-    rect.min = glm::min(rect.min, point);
-    rect.max = glm::max(rect.max, point);
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
-bool Overlaps(const Rect& one, const Rect& other) {
-    return !one.Intersection(other).IsEmpty();
-}
-
 std::string Text(const Rect& rect) {
     return Formatted("({:.0f},{:.0f})-({:.0f},{:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
@@ -59,12 +44,12 @@ struct Cover {
 struct Body {
     std::string name;
     Vec3 feet;
-    Rect box = kNothing;     ///< All of it.
-    Rect person = kNothing;  ///< From the soles to the crown, without the arms and what they hold.
+    Rect box = kNoRect;     ///< All of it.
+    Rect person = kNoRect;  ///< From the soles to the crown, without the arms and what they hold.
     bool isBehind = false;   ///< Some of it lies behind the camera.
 
     float Height() const { return person.Size().y; }
-    bool IsOnScreen() const { return !isBehind && Overlaps(box, {{}, Screen::Size()}); }
+    bool IsOnScreen() const { return !isBehind && box.Overlaps({{}, Screen::Size()}); }
 };
 
 Body BodyOf(const RoleEntity& unit) {
@@ -78,8 +63,8 @@ Body BodyOf(const RoleEntity& unit) {
         for (const MeshVertex& vertex : renderer->mesh->vertices) {
             const Vec3 seen = camera.WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)));
             body.isBehind = body.isBehind || seen.z <= 0;
-            Include(body.box, seen);
-            if (!isHeld) Include(body.person, seen);
+            body.box.Include(Vec2(seen));
+            if (!isHeld) body.person.Include(Vec2(seen));
         }
     }
     return body;
@@ -142,13 +127,13 @@ std::vector<ShownIcon> ShownIcons() {
 }
 
 void LookAtIcon(const ShownIcon& icon, const std::vector<Cover>& hud, std::vector<ChoiceSight::Fault>& faults) {
-    if (!Encloses({{}, Screen::Size()}, icon.bubble)) {
+    if (!Rect{{}, Screen::Size()}.Contains(icon.bubble)) {
         faults.push_back({icon.name + " is cut by the screen's edge", Text(icon.bubble)});
-    } else if (icon.isOffer && !Encloses(Screen::SafeArea(), icon.bubble)) {
+    } else if (icon.isOffer && !Screen::SafeArea().Contains(icon.bubble)) {
         faults.push_back({icon.name + " reaches out of the safe area", Text(icon.bubble)});
     }
     for (const Cover& widget : hud) {
-        if (Overlaps(icon.bubble, widget.rect))
+        if (icon.bubble.Overlaps(widget.rect))
             faults.push_back({Formatted("{} lies under {}", icon.name, widget.name), Text(icon.bubble)});
     }
 }
@@ -171,8 +156,8 @@ bool KeepsAll(const Kept& kept, float zoom, float leastShift, float greatestShif
     const auto keep = [&](Rect rect) {
         leastShift = std::max(leastShift, clear.min.y - rect.min.y);
         greatestShift = std::min(greatestShift, clear.max.y - rect.max.y);
-        Include(across, rect.min);
-        Include(across, rect.max);
+        across.Include(rect.min);
+        across.Include(rect.max);
     };
     for (const Rect& soldier : kept.soldiers) keep({zoomed(soldier.min), zoomed(soldier.max)});
     for (const Rect& icon : kept.icons) {
@@ -187,7 +172,7 @@ std::vector<std::vector<const Cover*>> HiddenBy(const std::vector<Body>& squad, 
     std::vector<std::vector<const Cover*>> hidden(squad.size());
     for (std::size_t i = 0; i < squad.size(); ++i) {
         for (const Cover& cover : covers) {
-            if (squad[i].IsOnScreen() && Overlaps(squad[i].person, cover.rect)) hidden[i].push_back(&cover);
+            if (squad[i].IsOnScreen() && squad[i].person.Overlaps(cover.rect)) hidden[i].push_back(&cover);
         }
     }
     return hidden;
@@ -224,7 +209,7 @@ void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& cover
             faults.push_back({Formatted("the {} stands under {}", squad[i].name, cover->name), Text(squad[i].person)});
     }
     const auto isWhole = [&](std::size_t i) {
-        return !squad[i].isBehind && Encloses(Screen::SafeArea(), squad[i].box) && hidden[i].empty();
+        return !squad[i].isBehind && Screen::SafeArea().Contains(squad[i].box) && hidden[i].empty();
     };
     std::size_t whole = 0;
     float tallest = 0;
@@ -253,10 +238,10 @@ struct Beyond {
 
 Beyond BeyondTheFloor() {
     const FloorEntity_New& floor = *BuildingManager::Instance().currentFloor;
-    Rect plan = kNothing;
+    Rect plan = kNoRect;
     for (const auto room : floor.rooms) {
-        Include(plan, Vec2(room->Position().x, room->Position().z) - Vec2(FloorMeasures::kHalfRoom));
-        Include(plan, Vec2(room->Position().x, room->Position().z) + Vec2(FloorMeasures::kHalfRoom));
+        plan.Include(Vec2(room->Position().x, room->Position().z) - Vec2(FloorMeasures::kHalfRoom));
+        plan.Include(Vec2(room->Position().x, room->Position().z) + Vec2(FloorMeasures::kHalfRoom));
     }
     const float height = floor.rooms.front()->Position().y;
     const Camera& camera = *Camera::Main();
@@ -334,11 +319,11 @@ float ChoiceSight::SmallestSoldier() {
 }
 
 Rect ChoiceSight::BubbleOf(const Image& icon) {
-    Rect shown = kNothing;
+    Rect shown = kNoRect;
     for (const auto part : icon.Object().Parent()->GetAllInChildren<UiRect>()) {
         const Rect rect = part->ScreenRect();
-        Include(shown, rect.min);
-        Include(shown, rect.max);
+        shown.Include(rect.min);
+        shown.Include(rect.max);
     }
     return shown;
 }
