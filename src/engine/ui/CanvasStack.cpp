@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -16,21 +17,6 @@ constexpr float kClearance = 2;
 auto Frontness(const Canvas& canvas, Vec3 viewDirection) {
     const float depth = canvas.IsInWorld() ? Dot(canvas.Object().Position(), viewDirection) : 0;
     return std::tuple(!canvas.IsInWorld(), canvas.sortingOrder, -depth);
-}
-
-/// Raises `rect` above every rectangle in `taken` that it meets, and gives how far.
-float RiseClear(Rect rect, const std::vector<Rect>& taken) {
-    const float start = rect.min.y;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Rect& other : taken) {
-            if (!rect.Overlaps(other)) continue;
-            const float rise = other.max.y + kClearance - rect.min.y;
-            rect = {rect.min + Vec2(0, rise), rect.max + Vec2(0, rise)};
-            moved = true;
-        }
-    }
-    return rect.min.y - start;
 }
 
 }  // namespace
@@ -64,29 +50,36 @@ void CanvasStack::FitToScreen() {
 void CanvasStack::KeepClear() {
     const double now = Time::PreciseRealNow();
     const auto seconds = static_cast<float>(now - std::exchange(clearedAt_, now));
-    clearing_.clear();
-    for (Canvas* canvas : canvases_) {
-        if (canvas->keepsClear && canvas->IsInWorld()) clearing_.push_back(canvas);
-    }
-    const Ref<Camera> camera = Camera::Main();
-    const Vec3 view = camera ? camera->Object().Forward() : kForward;
-    // The tie is broken the same way every frame, so that two canvases side by side do not take turns.
-    std::ranges::sort(clearing_, {},
-                      [view](Canvas* canvas) { return std::pair(Dot(canvas->Object().Position(), view), canvas); });
-
-    taken_.clear();
-    for (Canvas* canvas : clearing_) {
-        const Rect bounds = PaintedBounds(*canvas);
-        if (bounds.IsEmpty()) {
-            canvas->EaseLift(0, seconds);
+    GatherClearing();
+    Vec2 largest(0);
+    for (const Clearing& clearing : clearing_) largest = glm::max(largest, clearing.bounds.Size());
+    placed_.Reset({{}, Screen::Size()}, largest, clearing_.size());
+    for (const Clearing& clearing : clearing_) {
+        if (clearing.bounds.IsEmpty()) {
+            clearing.canvas->EaseLift(0, seconds);
             continue;
         }
-        const Vec2 unlifted(0, -canvas->Lift());
-        const Rect rest{bounds.min + unlifted, bounds.max + unlifted};
-        const float rise = RiseClear(rest, taken_);
-        canvas->EaseLift(rise, seconds);
-        taken_.push_back({rest.min + Vec2(0, rise), rest.max + Vec2(0, rise)});
+        const Vec2 unlifted(0, -clearing.canvas->Lift());
+        const Rect rest{clearing.bounds.min + unlifted, clearing.bounds.max + unlifted};
+        const float rise = placed_.RiseClear(rest, kClearance);
+        clearing.canvas->EaseLift(rise, seconds);
+        placed_.Add({rest.min + Vec2(0, rise), rest.max + Vec2(0, rise)});
     }
+}
+
+/// Nearest first. Of two at the same depth, the one enabled first counts as nearer, the same way every frame and in
+/// every build, so that two canvases side by side do not take turns.
+void CanvasStack::GatherClearing() {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 view = camera ? camera->Object().Forward() : kForward;
+    clearing_.clear();
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas& canvas = *canvases_[i];
+        if (!canvas.keepsClear || !canvas.IsInWorld()) continue;
+        clearing_.push_back({&canvas, Dot(canvas.Object().Position(), view), i, PaintedBounds(canvas)});
+    }
+    std::ranges::sort(clearing_, {},
+                      [](const Clearing& clearing) { return std::pair(clearing.depth, clearing.order); });
 }
 
 std::span<const Canvas* const> CanvasStack::Sort() {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/ui/ClearanceGrid.h"
 
 class Canvas;
 
@@ -17,18 +17,28 @@ public:
 
     /// Lifts the world canvases that keep clear off each other; see `Canvas::keepsClear`.
     void KeepClear();
+    /// How many rectangles of canvases placed before it the last `KeepClear` compared canvases with.
+    std::size_t Lookups() const { return placed_.Lookups(); }
 
     // Both last until the next call of either.
     std::span<const Canvas* const> BackToFront();
     std::span<const Canvas* const> TakingPointerBackToFront();
 
 private:
+    struct Clearing {
+        Canvas* canvas;
+        float depth;        ///< Along the view, in world units.
+        std::size_t order;  ///< Of enabling.
+        Rect bounds;        ///< Painted, in pixels.
+    };
+
     void FitToScreen();
     std::span<const Canvas* const> Sort();
+    void GatherClearing();
 
     std::vector<Canvas*> canvases_;  ///< In the order they were enabled.
     std::vector<const Canvas*> sorted_;
-    std::vector<Canvas*> clearing_;  ///< Nearest first.
-    std::vector<Rect> taken_;        ///< Where those nearer stand, in pixels.
-    double clearedAt_ = -1e9;        ///< Real seconds.
+    std::vector<Clearing> clearing_;  ///< Nearest first.
+    ClearanceGrid placed_;            ///< Where those nearer stand.
+    double clearedAt_ = -1e9;         ///< Real seconds.
 };
