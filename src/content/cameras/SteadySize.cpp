@@ -1,6 +1,7 @@
 #include "content/cameras/SteadySize.h"
 
 #include "content/cameras/Lens.h"
+#include "content/widgets/Canvases.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,6 +12,7 @@ constexpr float kPageWidth = CanvasScaling::kPageSize.x;
 }  // namespace
 
 void SteadySize::OnLateUpdate() {
+    if (ShowsNothing(Object())) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const float depth = Dot(Object().Position() - camera->Object().Position(), camera->Object().Forward());

@@ -130,17 +130,19 @@ void Animator::LeaveFinishedClip() {
 void Animator::Show() {
     const float blend = blendLeft_ > 0 ? Eased(Ease::InOutSine, 1 - blendLeft_ / blendSeconds_) : 1;
     for (Part& part : parts_) {
-        if (!part.displacement) continue;
         part.shown = Sample(part, base_);
         if (blend < 1) part.shown = part.blendFrom.Towards(part.shown, blend);
         const Pose pose = overlay_.clip ? part.shown.With(Sample(part, overlay_)) : part.shown;
+        if (part.given == pose || !part.displacement) continue;
         part.displacement->Set(Displacement::Animated, pose);
+        part.given = pose;
     }
 }
 
 Pose Animator::Sample(const Part& part, const Playhead& head) const {
     const AnimationClip::Track* track = part.tracks[head.clip - clips_->data()];
     if (!track) return {};
-    if (!track->opacity.Empty()) Appearance::SetOpacity(part.displacement->Object(), track->opacity.At(head.time));
+    if (!track->opacity.Empty() && part.displacement)
+        Appearance::SetOpacity(part.displacement->Object(), track->opacity.At(head.time));
     return track->At(head.time);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/AnimationClip.h"
 #include "engine/scene/World.h"
 
@@ -49,6 +51,9 @@ private:
         std::vector<const AnimationClip::Track*> tracks;  ///< One for each clip, null where it has none.
         Pose shown;                                       ///< Without the overlay.
         Pose blendFrom;
+        /// What this animator last gave the displacement, which no other gives an animated pose. Most parts of a
+        /// figure keep theirs over most frames, so that their displacements need not be looked at.
+        std::optional<Pose> given;
     };
 
     const AnimationClip* Find(std::string AnimationClip::*field, std::string_view text) const;

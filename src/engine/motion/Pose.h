@@ -11,6 +11,8 @@ struct Pose {
     /// Both at once.
     Pose With(const Pose& other) const { return {offset + other.offset, turn + other.turn, scale * other.scale}; }
 
+    bool operator==(const Pose&) const = default;
+
     Pose Towards(const Pose& other, float share) const {
         return {Lerp(offset, other.offset, share), Lerp(turn, other.turn, share), Lerp(scale, other.scale, share)};
     }
