@@ -1,7 +1,6 @@
 #include "content/cameras/SteadySize.h"
 
 #include "content/cameras/Lens.h"
-#include "content/widgets/Canvases.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,11 +10,10 @@ constexpr float kPageWidth = CanvasScaling::kPageSize.x;
 
 }  // namespace
 
-void SteadySize::OnLateUpdate() {
-    if (ShowsNothing(Object())) return;
+void FitToPage(SceneObject& canvas) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const float depth = Dot(Object().Position() - camera->Object().Position(), camera->Object().Forward());
+    const float depth = Dot(canvas.Position() - camera->Object().Position(), camera->Object().Forward());
     const float scale = 2 * Lens::Slope().x * std::max(depth, camera->nearPlane) / kPageWidth;
-    if (scale != Object().LocalScale().x) Object().SetLocalScale(scale);
+    if (scale != canvas.LocalScale().x) canvas.SetLocalScale(scale);
 }

@@ -1,6 +1,5 @@
 #include "content/floors/DoorIcons.h"
 
-#include "content/cameras/SteadySize.h"
 #include "content/floors/HintInView.h"
 #include "content/floors/IconStand.h"
 #include "content/widgets/Canvases.h"
@@ -23,6 +22,7 @@ constexpr Color kHintColor = Hex(0x66739F);
 /// Returns the icon; its parent is the bubble, whose tail points at the canvas's centre.
 Image& AddBubble(SceneObject& canvas, std::string name, float size, Color color) {
     Image& bubble = Bubble(canvas, std::move(name), Centered(Vec2(size), {0, size / 2 + kTailRoom}), color);
+    bubble.Object().Add<IconBubble>(*canvas.Get<IconStand>());
     Image& icon = Picture(bubble, "Icon", "", Inset(size * 0.13F));
     Hidden(bubble).blocksPointer = false;
     return icon;
@@ -32,7 +32,6 @@ Image& AddBubble(SceneObject& canvas, std::string name, float size, Color color)
 
 void AddDoorIcons(DoorEntity_Trigger& door, float height) {
     SceneObject& canvas = WorldCanvas(door.Object(), "Icons", {0, height, 0}, Vec2(kOfferSize), 1, Touch::Pressable);
-    canvas.Add<SteadySize>();
     canvas.Add<IconStand>(height);
     door.DoorIconTrans = canvas;
     door.m_imgIconIdle = AddBubble(canvas, "Idle", kHintSize, kHintColor);

@@ -1,7 +1,7 @@
 #include "content/floors/IconStand.h"
 
+#include "content/cameras/SteadySize.h"
 #include "content/floors/FloorMeasures.h"
-#include "content/widgets/Canvases.h"
 #include "game/floor/DoorEntity_Trigger.h"
 #include "game/floor/RoomEntity.h"
 
@@ -31,9 +31,17 @@ Vec3 IconStand::Foot() const {
     return over + Normalized(toRoom) * step;
 }
 
-/// A door's icons are hidden for most of a raid, and all through its fights.
 void IconStand::OnLateUpdate() {
-    if (ShowsNothing(Object())) return;
+    if (shownBubbles_ == 0) return;
+    FitToPage(Object());
     const Vec3 foot = Foot();
     if (foot != Object().Position()) Object().SetPosition(foot);
+}
+
+void IconBubble::OnEnable() {
+    if (stand_) ++stand_->shownBubbles_;
+}
+
+void IconBubble::OnDisable() {
+    if (stand_) --stand_->shownBubbles_;
 }

@@ -25,10 +25,3 @@ SceneObject& WorldCanvas(SceneObject& parent, std::string name, Vec3 localPositi
     if (touch == Touch::Pressable) canvas.Add<UiRaycaster>();
     return canvas.SetLocalPosition(localPosition).SetLocalScale(unitSize);
 }
-
-bool ShowsNothing(const SceneObject& canvas) {
-    for (const SceneObject& part : canvas.Children()) {
-        if (part.IsActive()) return false;
-    }
-    return true;
-}

@@ -14,5 +14,3 @@ enum class Touch { None, Pressable };
 /// A canvas that stands in the world and faces the camera. `size` is in canvas units, each `unitSize` of the world's.
 SceneObject& WorldCanvas(SceneObject& parent, std::string name, Vec3 localPosition, Vec2 size, float unitSize,
                          Touch touch = Touch::None);
-/// None of the parts of the canvas on `canvas` is active, so it draws nothing and needs neither a place nor a size.
-bool ShowsNothing(const SceneObject& canvas);
