@@ -28,7 +28,7 @@ void ForEachInked(const TextLayout& layout, Vec2 origin, Visit visit) {
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
     text_ = text;
-    layout_.reset();
+    isLaidOut_ = false;
     FitRect();
 }
 
@@ -38,8 +38,12 @@ std::string Text::PlainText() const {
 
 const TextLayout& Text::GetLayout() const {
     const Vec2 box = GetRect().Size();
-    if (!layout_ || !layout_->IsFor(style, box)) layout_.emplace(Parse(), style, box);
-    return *layout_;
+    if (!isLaidOut_ || !layout_.IsFor(style, box)) {
+        ParseInto(parsed_);
+        layout_.Lay(parsed_, style, box);
+        isLaidOut_ = true;
+    }
+    return layout_;
 }
 
 void Text::SetCaret(std::optional<int> character) {

@@ -35,6 +35,7 @@ protected:
 
 private:
     RichText Parse() const { return style.tags ? RichText::Parse(text_) : RichText::Plain(text_); }
+    void ParseInto(RichText& parsed) const { style.tags ? parsed.SetMarkup(text_) : parsed.SetPlain(text_); }
     void FitRect();
     void PaintOutline(DrawList& list, Color ink, float drop) const;
     void PaintFaces(DrawList& list, Color tint) const;
@@ -43,5 +44,8 @@ private:
     std::string text_;
     std::optional<int> caret_;
     float caretMovedAt_ = 0;
-    mutable std::optional<TextLayout> layout_;
+    // A text that changes is laid out again in the same buffers, so that a health figure costs no allocation.
+    mutable RichText parsed_;
+    mutable TextLayout layout_;
+    mutable bool isLaidOut_ = false;
 };

@@ -51,6 +51,23 @@ TEST(TextLayout, ALineThatCannotShrinkEnoughIsCutShort) {
     EXPECT_EQ(LayOut("WWWWW", style, {200, 100}).Glyphs().back().character, U'W');
 }
 
+TEST(TextLayout, ALayoutLaidAgainKeepsNothingOfTheTextBefore) {
+    const TextStyle shrinking{.size = 40, .minSize = 30, .ellipsis = true};
+    const TextStyle wrapping{.size = 40, .wrap = true};
+    TextLayout reused = LayOut("WWWWWWWWWWWW", shrinking, {200, 100});
+    reused.Lay(RichText::Parse("<color=#ff0000>Hi</color>\nthere"), wrapping, {300, 200});
+    const TextLayout fresh = LayOut("<color=#ff0000>Hi</color>\nthere", wrapping, {300, 200});
+    EXPECT_EQ(reused.Scale(), fresh.Scale());
+    EXPECT_EQ(reused.LineCount(), fresh.LineCount());
+    EXPECT_EQ(reused.Size(), fresh.Size());
+    ASSERT_EQ(reused.Glyphs().size(), fresh.Glyphs().size());
+    for (std::size_t i = 0; i < fresh.Glyphs().size(); ++i) {
+        EXPECT_EQ(reused.Glyphs()[i].character, fresh.Glyphs()[i].character);
+        EXPECT_EQ(reused.Glyphs()[i].color, fresh.Glyphs()[i].color);
+        EXPECT_EQ(reused.Glyphs()[i].pen, fresh.Glyphs()[i].pen);
+    }
+}
+
 TEST(TextLayout, PairsAreKerned) {
     EXPECT_LT(LayOut("AV").Size().x, LayOut("A").Size().x + LayOut("V").Size().x - 1);
 }

@@ -118,8 +118,8 @@ float Font::CapHeight() const {
     return height;
 }
 
-std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) {
-    std::vector<ShapedGlyph> glyphs;
+void Font::Shape(std::u32string_view text, std::vector<ShapedGlyph>& glyphs) {
+    glyphs.clear();
     glyphs.reserve(text.size());
     const int length = static_cast<int>(text.size());
     for (int begin = 0, end = 0; begin < length; begin = end) {
@@ -127,7 +127,6 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) {
         while (end < length && NeedsFallback(text[end]) == fallback) ++end;
         FaceOf(fallback).Shape(text, begin, end, glyphs);
     }
-    return glyphs;
 }
 
 GlyphField Font::Rasterise(GlyphId glyph) {

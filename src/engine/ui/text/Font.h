@@ -41,8 +41,8 @@ public:
 
     float CapHeight() const;  ///< In ems.
 
-    /// A character that neither face has comes out as a blank.
-    std::vector<ShapedGlyph> Shape(std::u32string_view text);
+    /// Into `glyphs`, which it clears first. A character that neither face has comes out as a blank.
+    void Shape(std::u32string_view text, std::vector<ShapedGlyph>& glyphs);
     GlyphField Rasterise(GlyphId glyph);
 
 private:

@@ -29,7 +29,9 @@ const GlyphSprite* FindGlyphSprite(GlyphId glyph) {
 
 void PrepareNextGlyph() {
     if (nextPrepared > kLastPrepared) return;
-    for (const ShapedGlyph& glyph : Font::Shared().Shape({&nextPrepared, 1})) FindGlyphSprite(glyph.id);
+    std::vector<ShapedGlyph> glyphs;
+    Font::Shared().Shape({&nextPrepared, 1}, glyphs);
+    for (const ShapedGlyph& glyph : glyphs) FindGlyphSprite(glyph.id);
     ++nextPrepared;
 }
 

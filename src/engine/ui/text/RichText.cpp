@@ -44,7 +44,7 @@ private:
 };
 
 void Append(RichText& text, std::string_view plain, const CharacterStyle& style) {
-    text.characters += DecodeUtf8(plain);
+    AppendDecodedUtf8(plain, text.characters);
     text.styles.resize(text.characters.size(), style);
 }
 
@@ -52,6 +52,19 @@ void Append(RichText& text, std::string_view plain, const CharacterStyle& style)
 
 RichText RichText::Parse(std::string_view markup) {
     RichText text;
+    text.SetMarkup(markup);
+    return text;
+}
+
+RichText RichText::Plain(std::string_view text) {
+    RichText plain;
+    plain.SetPlain(text);
+    return plain;
+}
+
+void RichText::SetMarkup(std::string_view markup) {
+    characters.clear();
+    styles.clear();
     OpenTags<Color> colors("color", ParseHtmlColor);
     OpenTags<float> sizes("size", ParseSize);
     while (!markup.empty()) {
@@ -61,15 +74,14 @@ RichText RichText::Parse(std::string_view markup) {
             markup.remove_prefix(close + 1);
         } else {
             const std::string_view plain = markup.substr(0, markup.find('<', 1));
-            Append(text, plain, {colors.Current(), sizes.Current()});
+            Append(*this, plain, {colors.Current(), sizes.Current()});
             markup.remove_prefix(plain.size());
         }
     }
-    return text;
 }
 
-RichText RichText::Plain(std::string_view text) {
-    RichText plain;
-    Append(plain, text, {});
-    return plain;
+void RichText::SetPlain(std::string_view text) {
+    characters.clear();
+    styles.clear();
+    Append(*this, text, {});
 }

@@ -21,4 +21,7 @@ struct RichText {
 
     static RichText Parse(std::string_view markup);
     static RichText Plain(std::string_view text);
+    /// The same into this text, whose buffers are kept for it.
+    void SetMarkup(std::string_view markup);
+    void SetPlain(std::string_view text);
 };

@@ -18,7 +18,11 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-TextLayout::TextLayout(const RichText& text, const TextStyle& style, Vec2 box) : style_(style), box_(box) {
+void TextLayout::Lay(const RichText& text, const TextStyle& style, Vec2 box) {
+    style_ = style;
+    box_ = box;
+    scale_ = 1;
+    glyphs_.clear();
     Shape(text);
     Fit();
     if (style.ellipsis && IsTooWide()) CutShort();
@@ -43,7 +47,8 @@ float TextLayout::CaretX(int character) const {
 }
 
 void TextLayout::Shape(const RichText& text) {
-    for (ShapedGlyph shape : Font::Shared().Shape(text.characters)) {
+    Font::Shared().Shape(text.characters, shapes_);
+    for (ShapedGlyph shape : shapes_) {
         const char32_t character = text.characters[shape.character];
         const CharacterStyle& tagged = text.styles[shape.character];
         shape.advance = character < U' ' ? 0 : shape.advance + kTracking;
@@ -72,7 +77,8 @@ bool TextLayout::IsTooWide() const {
 }
 
 void TextLayout::CutShort() {
-    Shape(RichText::Parse("…"));
+    static const RichText kEllipsis = RichText::Plain("…");
+    Shape(kEllipsis);
     while (glyphs_.size() > 1 && IsTooWide()) {
         glyphs_.erase(glyphs_.end() - 2);
         BreakLines();

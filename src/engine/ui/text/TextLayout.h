@@ -21,7 +21,11 @@ struct PlacedGlyph {
 /// A text broken into lines and placed in a box. Each line has its capitals in its middle.
 class TextLayout {
 public:
-    TextLayout(const RichText& text, const TextStyle& style, Vec2 box);
+    TextLayout() = default;
+    TextLayout(const RichText& text, const TextStyle& style, Vec2 box) { Lay(text, style, box); }
+
+    /// Lays out a text anew, in the buffers of the one before.
+    void Lay(const RichText& text, const TextStyle& style, Vec2 box);
 
     bool IsFor(const TextStyle& style, Vec2 box) const { return style == style_ && box == box_; }
     std::span<const PlacedGlyph> Glyphs() const { return glyphs_; }
@@ -57,6 +61,7 @@ private:
     Vec2 box_{};
     float scale_ = 1;
     bool brokeAWord_ = false;
+    std::vector<ShapedGlyph> shapes_;  ///< Only while shaping.
     std::vector<PlacedGlyph> glyphs_;
     std::vector<Line> lines_;
 };

@@ -6,15 +6,19 @@
 #include <memory>
 
 std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string decoded;
+    AppendDecodedUtf8(text, decoded);
+    return decoded;
+}
+
+void AppendDecodedUtf8(std::string_view text, std::u32string& decoded) {
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
     const int size = static_cast<int>(text.size());
     hb_buffer_add_utf8(buffer.get(), text.data(), size, 0, size);
 
     unsigned count = 0;
     const hb_glyph_info_t* characters = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    std::u32string decoded(count, U'\0');
-    for (unsigned i = 0; i < count; ++i) decoded[i] = characters[i].codepoint;
-    return decoded;
+    for (unsigned i = 0; i < count; ++i) decoded += static_cast<char32_t>(characters[i].codepoint);
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
