@@ -38,10 +38,10 @@ CLI::Option& AddOption(CLI::App& parser, const std::string& name, const std::str
     return *parser.add_option_function(name, take, help)->option_text(argument);
 }
 
-/// A whole number in digits alone, beyond what an `int` holds.
+/// A whole number in digits alone, beyond what an `int` holds: digits that `ParseInt` refuses can only be too many.
 bool IsTooLarge(std::string_view text) {
     const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; };
-    return !text.empty() && std::ranges::all_of(text, isDigit);
+    return !text.empty() && std::ranges::all_of(text, isDigit) && !ParseInt(text);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ CLI::Validator WholeNumberFrom(int least) {
     return {[least, wanted](std::string& text) {
                 const std::optional<int> number = ParseInt(text);
                 if (number && *number >= least) return std::string();
-                if (!number && IsTooLarge(text)) {
+                if (IsTooLarge(text)) {
                     return fmt::format("{} is too large: the most is {}", text, std::numeric_limits<int>::max());
                 }
                 return fmt::format("{} is not {}", text, wanted);
