@@ -3,6 +3,7 @@
 #include "game/data/CardIds.h"
 #include "game/data/GameData.h"
 #include "game/data/tables/TableSet.h"
+#include "game/ui/cards/CardDescription.h"
 #include "game/ui/cards/UI_KingCardCell.h"
 #include "game/ui/cards/UI_PanelKing.h"
 #include "game/ui/hud/View_GamePage.h"
@@ -51,14 +52,13 @@ TEST_F(CardViewTest, KingCardsAreListedWithTheArenaThatUnlocksThem) {
 // The figures are the skills' own, so that tuning a skill leaves this test be. What the description adds is which list
 // goes where, how each figure is written, and the green of the card's level.
 TEST_F(CardViewTest, ASkillCardListsItsFiguresForEachLevelWithItsOwnInGreen) {
-    const auto percent = [](float factor) { return static_cast<int>(factor * 100); };
     const auto& jumps = Node_Move_Jump::Steps;
     const auto& speeds = Node_Move_Jump::Accelerates;
     EXPECT_THAT(
         UI_KingCardCell::GetDescription(CardIds::kJump, 2),
         testing::AllOf(testing::HasSubstr(fmt::format("{}/<color=#58FF5F>{}</color>/{}", jumps[0], jumps[1], jumps[2])),
-                       testing::HasSubstr(fmt::format("{}% / <color=#58FF5F>{}%</color> / {}%", percent(speeds[0]),
-                                                      percent(speeds[1]), percent(speeds[2])))));
+                       testing::HasSubstr(fmt::format("{}% / <color=#58FF5F>{}%</color> / {}%", AsPercentage(speeds[0]),
+                                                      AsPercentage(speeds[1]), AsPercentage(speeds[2])))));
     const auto& doubles = Node_Move_Double::DoubleExtraEnergys;
     EXPECT_THAT(
         UI_KingCardCell::GetDescription(CardIds::kDouble, 1),
@@ -73,6 +73,11 @@ TEST_F(CardViewTest, ASkillCardListsItsFiguresForEachLevelWithItsOwnInGreen) {
     const auto& powers = Node_Move_Power::Energies;
     EXPECT_THAT(UI_KingCardCell::GetDescription(CardIds::kPower, 1),
                 testing::HasSubstr(fmt::format("<color=#58FF5F>{}</color>/{}/{}", powers[0], powers[1], powers[2])));
+}
+
+TEST(CardDescriptionTest, AFactorIsShownAsTheNearestWholePercentage) {
+    const std::pair<float, int> cases[] = {{1.05F, 105}, {2.1F, 210}, {0.53F, 53}, {2.5F, 250}, {6, 600}, {0.004F, 0}};
+    for (const auto& [factor, percentage] : cases) EXPECT_EQ(AsPercentage(factor), percentage) << factor;
 }
 
 }  // namespace

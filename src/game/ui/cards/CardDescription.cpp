@@ -1,5 +1,7 @@
 #include "game/ui/cards/CardDescription.h"
 
+#include <cmath>
+
 #include "engine/core/NumberText.h"
 #include "game/board/SkillNodes.h"
 #include "game/data/CardIds.h"
@@ -28,11 +30,15 @@ std::string Listed(const PerLevel<int>& values, int level, const ListStyle& styl
 
 PerLevel<int> AsPercentages(const PerLevel<float>& factors) {
     PerLevel<int> percentages{};
-    std::ranges::transform(factors, percentages.begin(), [](float factor) { return static_cast<int>(factor * 100); });
+    std::ranges::transform(factors, percentages.begin(), AsPercentage);
     return percentages;
 }
 
 }  // namespace
+
+int AsPercentage(float factor) {
+    return static_cast<int>(std::lround(factor * 100));
+}
 
 std::string DescribeCard(int cardId, int level) {
     const std::string& desc = ExcelConfig::Instance().units.At(cardId).desc;
