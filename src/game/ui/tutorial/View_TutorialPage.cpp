@@ -24,10 +24,6 @@ void Replay(Ref<FeedbackPlayer> player) {
     PlayFeedback(player);
 }
 
-Rect Including(const Rect& area, const Rect& more) {
-    return {glm::min(area.min, more.min), glm::max(area.max, more.max)};
-}
-
 }  // namespace
 
 void View_TutorialPage::PlayShowAnimation() {
@@ -112,10 +108,9 @@ bool View_TutorialPage::IsLineOverFinger() const {
                                m_handReach.max,
                                {m_handReach.min.x, m_handReach.max.y},
                                {m_handReach.max.x, m_handReach.min.y}}) {
-        const Vec2 place(fingertip + m_guideFingers->Rotation() * Vec3(corner * scale, 0));
-        reach = Including(reach, {place, place});
+        reach.Include(Vec2(fingertip + m_guideFingers->Rotation() * Vec3(corner * scale, 0)));
     }
-    return !words.Intersection(reach).IsEmpty();
+    return words.Overlaps(reach);
 }
 
 void View_TutorialPage::ShowGuideFingers(Vec3 pos, bool isRotate) const {
