@@ -117,5 +117,8 @@ void BuildHud(SceneObject& root) {
     hud.reverseBtnObj = Instantiate(Template("Reverse", BuildReverseButton), root);
     hud.kingCardCell = CardInfoPanel(root, DockTop(kCardInfoHeight, kTopHeight, Theme::kMargin));
     AddBottomBar(hud);
-    hud.m_fxBrick = BrickBurst(root, *hud.m_txtBrick);
+}
+
+void AddBrickBurst(SceneObject& scene, View_GamePage& hud) {
+    hud.m_fxBrick = BrickBurst(CanvasUnderWorld(scene, "BrickFlight"), *hud.m_txtBrick);
 }

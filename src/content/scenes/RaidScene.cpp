@@ -63,7 +63,8 @@ void BuildRaidScene(SceneObject& scene) {
     AddManagers(scene);
     scene.AddChild("GameDebugger").Add<GameDebugger>();
     BuildRaidCameras(scene);
-    const View_GamePage& hud = AddPages(PageCanvas(scene));
+    View_GamePage& hud = AddPages(PageCanvas(scene));
+    AddBrickBurst(scene, hud);
     BuildingManager& building = BuildEnemyBuilding(scene);
     building.PlayerSoldierNode = BuildBoard(scene, hud);
 }

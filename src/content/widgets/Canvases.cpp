@@ -10,6 +10,12 @@ SceneObject& PageCanvas(SceneObject& scene) {
     return canvas;
 }
 
+SceneObject& CanvasUnderWorld(SceneObject& scene, std::string name) {
+    SceneObject& canvas = scene.AddChild(std::move(name)).SetLayer(Layers::kUI);
+    canvas.Add<Canvas>().isUnderWorld = true;
+    return canvas;
+}
+
 SceneObject& AddPage(SceneObject& canvas, std::string name, Template::Builder build, Starts starts) {
     const auto buildPage = [build = std::move(build), starts](SceneObject& root) {
         build(Put(root, Fill()));

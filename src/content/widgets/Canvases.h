@@ -6,6 +6,9 @@
 /// A scene's canvas with its page registry. Pages draw in the order they are added.
 SceneObject& PageCanvas(SceneObject& scene);
 
+/// A canvas for the screen that the world's canvases cover: see `Canvas::isUnderWorld`.
+SceneObject& CanvasUnderWorld(SceneObject& scene, std::string name);
+
 enum class Starts { Shown, Hidden };
 /// A page that fills the canvas, built by `build`.
 SceneObject& AddPage(SceneObject& canvas, std::string name, Template::Builder build, Starts starts = Starts::Shown);

@@ -36,6 +36,8 @@ public:
     CanvasMode mode;
     CanvasScaling scaling;
     int sortingOrder = 0;  ///< Higher is in front. Among equals in the world, nearer is.
+    /// On the screen, yet painted behind the canvases in the world: for what passes under the labels that stand there.
+    bool isUnderWorld = false;
     Ref<Camera> worldCamera;
     bool facesCamera = true;  ///< In the world, it is drawn parallel to the screen, however its object is turned.
     /// In the world and facing the camera: a unit covers as many pixels as `scaling` gives a screen canvas, however

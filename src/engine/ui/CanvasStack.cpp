@@ -14,9 +14,15 @@ namespace {
 /// Pixels left between canvases that keep clear of each other.
 constexpr float kClearance = 2;
 
+/// The screen's canvases lie in front of the world's, but for those under it.
+int Layer(const Canvas& canvas) {
+    if (canvas.IsInWorld()) return 1;
+    return canvas.isUnderWorld ? 0 : 2;
+}
+
 auto Frontness(const Canvas& canvas, Vec3 viewDirection) {
     const float depth = canvas.IsInWorld() ? Dot(canvas.Object().Position(), viewDirection) : 0;
-    return std::tuple(!canvas.IsInWorld(), canvas.sortingOrder, -depth);
+    return std::tuple(Layer(canvas), canvas.sortingOrder, -depth);
 }
 
 }  // namespace

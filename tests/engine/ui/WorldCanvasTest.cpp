@@ -95,6 +95,18 @@ TEST_F(WorldCanvasTest, FartherLabelsRiseClearOfNearerOnesAndSettleBackWhenThese
     EXPECT_NEAR(farthest.Lift(), 0, 0.5F);
 }
 
+TEST_F(WorldCanvasTest, AScreenCanvasUnderTheWorldIsPaintedBeforeItsLabelsAndAPageAfter) {
+    const Canvas& page = SceneObject::Create("Page").Add<Canvas>();
+    const Canvas& label = Label(0);
+    Canvas& under = SceneObject::Create("Under").Add<Canvas>();
+    under.isUnderWorld = true;
+    Step();
+    const std::span<const Canvas* const> order = Service<CanvasStack>().BackToFront();
+    const auto place = [&](const Canvas& canvas) { return std::ranges::find(order, &canvas) - order.begin(); };
+    EXPECT_LT(place(under), place(label));
+    EXPECT_LT(place(label), place(page));
+}
+
 TEST_F(WorldCanvasTest, ALabelGivesWayAsFastAtAnyFrameRate) {
     Canvas& atSixty = Label(0);
     Canvas& atThirty = Label(0);

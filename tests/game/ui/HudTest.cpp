@@ -48,7 +48,7 @@ TEST_F(HudTest, TheBrickCounterWaitsForTheBurst) {
         const std::string before = Hud().m_txtBrick->GetText();
         Match().AddLevelBrick(bricks);
         Hud().PlayBrickFx(bricks, {200, 400, 0});
-        const auto burst = Hud().Object().GetInChildren<FlyingParticles>();
+        const auto burst = Hud().m_fxBrick->Parent()->GetInChildren<FlyingParticles>();
         EXPECT_EQ(burst->burstCount, flying);
         RunFor(0.5F);
         EXPECT_EQ(Hud().m_txtBrick->GetText(), before);

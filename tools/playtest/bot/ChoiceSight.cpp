@@ -24,9 +24,8 @@ namespace {
 
 /// In units of the pages: 24 pixels on a 540 px wide screen, whose pages are 1080 units wide.
 constexpr float kSmallestSoldierOnPages = 48;
-/// What passes over the floor without hiding it: the dusk behind the HUD's top row, and bricks on their way to their
-/// counter.
-constexpr std::array<std::string_view, 2> kSeeThrough{"Shade", "BrickBurst"};
+/// What passes over the floor without hiding it: the dusk behind the HUD's top row.
+constexpr std::string_view kDusk = "Shade";
 /// Between two rays down the middle of the picture, in pixels, as it looks for the floor's edges.
 constexpr float kRayStep = 2;
 
@@ -46,7 +45,7 @@ struct Body {
     Vec3 feet;
     Rect box = kNoRect;     ///< All of it.
     Rect person = kNoRect;  ///< From the soles to the crown, without the arms and what they hold.
-    bool isBehind = false;   ///< Some of it lies behind the camera.
+    bool isBehind = false;  ///< Some of it lies behind the camera.
 
     float Height() const { return person.Size().y; }
     bool IsOnScreen() const { return !isBehind && box.Overlaps({{}, Screen::Size()}); }
@@ -90,7 +89,7 @@ bool IsShown(const Image& icon) {
 /// What shows of the widgets of a page now, under the names of the page's children that hold them.
 void GatherWidgets(const SceneObject& page, std::vector<Cover>& covers) {
     for (const SceneObject& widget : page.Children()) {
-        if (std::ranges::find(kSeeThrough, widget.Name()) != kSeeThrough.end()) continue;
+        if (widget.Name() == kDusk) continue;
         for (const auto graphic : widget.GetAllInChildren<Graphic>()) {
             if (graphic->IsVisible()) covers.push_back({"the " + widget.Name(), graphic->Get<UiRect>()->ScreenRect()});
         }
@@ -276,7 +275,7 @@ Beyond BeyondTheFloor() {
 
 /// Where the dusk behind the HUD's top row ends, in screen pixels from the bottom.
 float DuskBottom() {
-    const Ref<SceneObject> dusk = Vantor::UIManager::GetPage<View_GamePage>()->Object().Find(kSeeThrough.front());
+    const Ref<SceneObject> dusk = Vantor::UIManager::GetPage<View_GamePage>()->Object().Find(kDusk);
     return dusk ? dusk->Get<UiRect>()->ScreenRect().min.y : Screen::Size().y;
 }
 
