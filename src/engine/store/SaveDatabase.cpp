@@ -163,6 +163,12 @@ void BuildDatabase(const fs::path& file, const SaveEntries& entries, int commits
     database.exec("PRAGMA journal_mode=WAL");
 }
 
+/// Passive, so that neither a tool reading the save nor the game writing it is waited for: the journal keeps back
+/// only what a reader may be reading and what was committed meanwhile.
+void MoveJournal(SQLite::Database& database) {
+    database.exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
 /// As opposed to a fault of the machine, after which the same file may well be read.
 bool MeansDamage(int errorCode) {
     return errorCode == SQLITE_CORRUPT || errorCode == SQLITE_NOTADB || errorCode == SQLITE_ERROR;
@@ -245,9 +251,14 @@ SaveDatabase::SaveDatabase(fs::path file) : file_(std::move(file)) {
 
 void SaveDatabase::Checkpoint() {
     if (!database_) return;
-    Writing(file_, [&] {
-        // Passive, so that a tool reading the save is never waited for: it keeps back only what it may be reading.
-        database_->exec("PRAGMA wal_checkpoint(PASSIVE)");
+    Writing(file_, [&] { MoveJournal(*database_); });
+}
+
+void SaveDatabase::Checkpoint(const fs::path& file) {
+    Writing(file, [&] {
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+        database.exec("PRAGMA synchronous=FULL");
+        MoveJournal(database);
     });
 }
 

@@ -61,6 +61,9 @@ public:
     /// Moves what the journal holds into the database, so that a kill leaves little there to lose.
     void Checkpoint();
 
+    /// The same through a connection of its own, which any one thread may use while another writes.
+    static void Checkpoint(const std::filesystem::path& file);
+
     int Commits() const { return commits_; }
 
 private:

@@ -51,6 +51,7 @@ SaveStore::SaveStore() {
 }
 
 std::optional<std::string> SaveStore::Open(const fs::path& folder, const Check& check) {
+    keeper_.reset();
     database_.reset();
     SaveDatabase::RequireShortEnough(folder / kBackupFile);
     lock_.emplace(folder);
@@ -65,7 +66,10 @@ std::optional<std::string> SaveStore::Open(const fs::path& folder, const Check& 
         auto notice = Recover();
         if (!fs::exists(file)) SaveDatabase::Create(file, entries_);
         database_.emplace(file);
-        if (!entries_.empty()) WriteCopy();
+        if (!entries_.empty()) {
+            SaveDatabase::Create(folder / kBackupFile, entries_, database_->Commits(), SaveDatabase::Flush::kLeave);
+        }
+        keeper_.emplace(file, folder / kBackupFile);
         return notice;
     } catch (const std::exception&) {
         // Then no copy of the game writes here, and nothing should stay that reading made.
@@ -79,7 +83,12 @@ void SaveStore::NoticeShown() {
     if (!folder_.empty()) fs::remove(folder_ / kNoticeFile);
 }
 
+void SaveStore::WaitForCopy() {
+    if (keeper_) keeper_->Finish();
+}
+
 void SaveStore::Commit() {
+    if (keeper_) keeper_->ThrowFailure();
     if (!uncommitted_.empty()) {
         if (database_) database_->Write(uncommitted_);
         uncommitted_.clear();
@@ -90,20 +99,17 @@ void SaveStore::Commit() {
 }
 
 /// So a kill leaves the journal little to lose, and a first session has a copy too. What the check refuses is a fault
-/// of the game, and the copy keeps the last good state for the next start.
+/// of the game, and the copy keeps the last good state for the next start. Nothing is left to commit in this frame, so
+/// the values are those of the last commit.
 void SaveStore::KeepCopy() {
-    database_->Checkpoint();
     try {
         if (check_) check_(*this);
     } catch (const std::exception& refusal) {
         Log::Error("The save's copy stays as it was, since the check refuses what the game saved: {}", refusal.what());
+        keeper_->Hand(std::nullopt);
         return;
     }
-    WriteCopy();
-}
-
-void SaveStore::WriteCopy() const {
-    SaveDatabase::Create(folder_ / kBackupFile, entries_, database_->Commits(), SaveDatabase::Flush::kLeave);
+    keeper_->Hand(SaveContents{.entries = entries_, .commits = database_->Commits()});
 }
 
 const std::string& SaveStore::JsonOf(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/CopyKeeper.h"
 #include "engine/store/FolderLock.h"
 #include "engine/store/SaveCodec.h"
 #include "engine/store/SaveDatabase.h"
@@ -55,9 +56,14 @@ public:
     }
 
     /// Writes what was saved since the last commit, all or nothing. The frame loop calls it. The first frame that
-    /// saves nothing after some that did moves the journal into the database, and brings the copy up to date if the
-    /// check passes. On a quiet disk a commit costs about 0.5 ms, and that frame about 1 ms.
+    /// saves nothing after some that did runs the check, and if it passes has the journal moved into the database and
+    /// the copy brought up to date on a thread of the store's own, which waits for the disk in the frame's stead.
+    /// On a quiet disk a commit costs about 0.5 ms.
     void Commit();
+
+    /// Returns once the journal's move and the copy that frames asked for are done. `Open` and the store's end wait
+    /// by themselves; whatever else reads the files while the store is open waits with this.
+    void WaitForCopy();
 
 private:
     struct Found;
@@ -65,7 +71,6 @@ private:
     const std::string& JsonOf(std::string_view key) const;
     void Put(std::string_view key, std::string json);
     void KeepCopy();
-    void WriteCopy() const;
     std::optional<std::string> Recover();
     Found Find(const std::filesystem::path& file);
     static std::string DamageBeside(const SaveContents& save, const Found& copy);
@@ -80,4 +85,6 @@ private:
     bool isCopyBehind_ = false;
     std::optional<FolderLock> lock_;
     std::optional<SaveDatabase> database_;
+    /// Last, so that it finishes before the save closes and the folder is let go.
+    std::optional<CopyKeeper> keeper_;
 };

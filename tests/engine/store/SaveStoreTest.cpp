@@ -225,6 +225,7 @@ TEST_F(SaveStoreTest, TheFrameAfterACommitMovesItIntoTheDatabaseSoThatAKillLeave
     Restart();
     Store().Save("Gold", 5);
     Step(2);
+    Store().WaitForCopy();
     const TemporaryFolder alone;
     fs::copy_file(file, alone.Path() / "save.db");
     EXPECT_EQ(SaveDatabase::Read(alone.Path() / "save.db").at("Gold"), "5");
@@ -491,13 +492,14 @@ TEST_F(SaveStoreTest, AReadOnlySaveEndsTheStartAndLeavesNoJournal) {
 
 constexpr const char* kPurchaseKeys[] = {"Bricks", "Cards", "Deck", "Trophies"};
 
-/// Each frame writes its number under every key, across several pages. Is ready after the first.
-[[noreturn]] void SaveForEver(const fs::path& folder, const std::function<void()>& ready) {
+/// Each saving frame writes its number under every key, across several pages, and is followed by `idleFrames`. Is
+/// ready after the first.
+[[noreturn]] void SaveForEver(const fs::path& folder, const std::function<void()>& ready, int idleFrames = 0) {
     SaveStore& store = Service<SaveStore>();
     store.Open(folder);
     for (int frame = 0;; ++frame) {
         for (const char* key : kPurchaseKeys) store.Save(key, std::vector(2000, frame));
-        World::Current().Step(0);
+        for (int step = 0; step <= idleFrames; ++step) World::Current().Step(0);
         if (frame == 0) ready();
     }
 }
@@ -526,8 +528,23 @@ void KillAfterReady(const std::function<void(const std::function<void()>& ready)
     waitpid(child, nullptr, 0);
 }
 
-void KillWhileSaving(const fs::path& folder, std::chrono::microseconds after) {
-    KillAfterReady([&](const std::function<void()>& ready) { SaveForEver(folder, ready); }, after);
+void KillWhileSaving(const fs::path& folder, std::chrono::microseconds after, int idleFrames = 0) {
+    KillAfterReady([&](const std::function<void()>& ready) { SaveForEver(folder, ready, idleFrames); }, after);
+}
+
+/// The frame that hands the copy over is followed at once by one that saves, so the copy is written all the while.
+TEST_F(SaveStoreTest, AProcessKilledWhileItKeepsTheCopyLeavesAWholeCopyThatIsNoNewerThanTheSave) {
+    std::mt19937 moments;
+    for (int round = 0; round < 25; ++round) {
+        RestartWorld();
+        KillWhileSaving(folder.Path(), std::chrono::microseconds(moments() % 20'000), /*idleFrames=*/1);
+
+        if (fs::exists(backup)) {
+            const SaveEntries copy = SaveDatabase::Read(backup);
+            for (const char* key : kPurchaseKeys) ASSERT_EQ(copy.at(key), copy.at(kPurchaseKeys[0]));
+        }
+        ASSERT_EQ(Restart(), std::nullopt);
+    }
 }
 
 TEST_F(SaveStoreTest, AProcessKilledWhileItSavesLeavesAllOfAFramesKeysOrNone) {
