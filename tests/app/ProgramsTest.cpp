@@ -115,9 +115,9 @@ TEST_F(ProgramsTest, TheWindowThatShowsAFailureRestsWhileItIsRead) {
     WriteFile(saveFolder.Path() / "tables/SummonPrice.csv", "id,price\n1,cheap\n");
     WriteFile(saveFolder.Path() / "ticks.sh",
               "topfloor --tables tables 2>failure.txt & game=$!\n"
-              // The window opens once the failure is written; a busy machine may take its time to get there.
-              "for i in $(seq 300); do [ -s failure.txt ] && break; sleep 0.1; done\n"
-              "sleep 2; set -- $(cut -d' ' -f14,15 /proc/$game/stat)\n"
+              // A busy machine may take its time to open the window, which then draws for a second before it rests.
+              "timeout 60 xdotool search --sync --name 'Top Floor cannot go on' >/dev/null\n"
+              "sleep 2.5; set -- $(cut -d' ' -f14,15 /proc/$game/stat)\n"
               "sleep 3; set -- \"$@\" $(cut -d' ' -f14,15 /proc/$game/stat)\n"
               "kill $game; echo ticks $(($3 + $4 - $1 - $2))\n");
     const ShellResult result =
