@@ -66,8 +66,10 @@ protected:
         }
     }
 
-    /// Ends the run as a kill does: the files stay as they are, journals and all.
+    /// Ends the run as a kill does: the files stay as they are, journals and all. A kill stops the store's thread
+    /// too, where a copy of the files would not.
     void Kill() {
+        Store().WaitForCopy();
         const TemporaryFolder left;
         fs::copy(folder.Path(), left.Path(), fs::copy_options::recursive);
         reader.reset();

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Files.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/LoopNodeEntity.h"
@@ -172,7 +173,10 @@ TEST_F(TutorialTest, ClosingTheGameAtAnyStepLeavesItPlayable) {
     std::size_t copied = 0;
     Start();
     PlayUntil([&] {
-        while (copied < Steps().size()) std::filesystem::copy(options.saveDir, copyAt(copied++));
+        while (copied < Steps().size()) {
+            Service<SaveStore>().WaitForCopy();
+            std::filesystem::copy(options.saveDir, copyAt(copied++));
+        }
         return copied == EveryStep().size();
     });
 

@@ -1,3 +1,5 @@
+#include <list>
+
 #include "engine/ui/Text.h"
 #include "game/data/CardIds.h"
 #include "game/data/GameData.h"
@@ -135,9 +137,10 @@ TEST_F(CollectionTest, QuickPressesPayEachLevelInFullOrNotAtAll) {
     const Case cases[] = {{"short of copies", 5, 500, {2, 3, 450}},
                           {"short of gold", 20, 120, {2, 18, 70}},
                           {"up to the highest level", 20, 500, {3, 14, 350}}};
+    // The game keeps writing into the last of them while the test looks on.
+    std::list<TemporaryFolder> saves;
     for (const Case& each : cases) {
-        const TemporaryFolder newSave;
-        options.saveDir = newSave.Path();
+        options.saveDir = saves.emplace_back().Path();
         OpenCollection([&] {
             GameData::AddNewCard(kMedic, each.copies);
             GameData::GoldIncrease(each.gold);
