@@ -4,6 +4,7 @@
 #include "engine/store/TemporaryFolder.h"
 #include "game/data/BaseData.h"
 #include "game/data/CardIds.h"
+#include "game/data/save/PlayerState.h"
 #include "game/data/save/SaveCheck.h"
 #include "game/data/tables/TableSet.h"
 #include "game/home/MainManager.h"
@@ -126,11 +127,11 @@ TEST_F(SavedStateTest, AnOperationRefusesToWriteWhatTheNextStartWouldTakeForDama
     GameData::AddNewCard(5, 1);
     const struct {
         std::function<void()> operation;
-        const char* logged;
+        std::string logged;
     } refusals[] = {
         {[] { GameData::SetPlayerAvatar(0); }, "SetPlayerAvatar wrote nothing: there is no avatar 0"},
         {[] { GameData::AddArrestData("Big Tuna", BaseData::AvatarMaxId + 1); },
-         "AddArrestData wrote nothing: there is no avatar 19"},
+         Formatted("AddArrestData wrote nothing: there is no avatar {}", BaseData::AvatarMaxId + 1)},
         {[] { GameData::UpdateRankData(1, {{.nameId = 2, .avatarid = 0}}); },
          "UpdateRankData wrote nothing: there is no avatar 0"},
         {[] { GameData::UpdateRankData(1, {{.nameId = 99'999, .avatarid = 1}}); },
@@ -152,7 +153,8 @@ TEST_F(SavedStateTest, AnOperationRefusesToWriteWhatTheNextStartWouldTakeForDama
         {[] { GameData::SetLevelRewardCache(500); },
          "SetLevelRewardCache wrote nothing: Building.csv has no building 500"},
         {[] { GameData::SetLevelRewardClaimed(INT_MAX); },
-         "SetLevelRewardClaimed wrote nothing: reward 2147483647 is past the most that a save counts, 1000000000"},
+         Formatted("SetLevelRewardClaimed wrote nothing: reward {} is past the most that a save counts, {}", INT_MAX,
+                   kMaxSavedCount)},
         {[] { GameData::SavePlayTime(-1); }, "-1 minutes"},
     };
     for (const auto& [operation, logged] : refusals) {
