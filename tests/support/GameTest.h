@@ -8,6 +8,9 @@
 /// The assembled game on a temporary save, with a `player` to play it. Nothing runs until `Start`.
 class GameTest : public EngineTest {
 protected:
+    /// The game ends, and its save store's thread with it, before the save's folder goes.
+    ~GameTest() override { world.reset(); }
+
     /// Starts the game and runs the first frame of the boot scene, or of the one named.
     /// Called again it is a restart: a new run on the same save.
     void Start(std::string scene = {});

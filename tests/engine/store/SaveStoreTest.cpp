@@ -46,6 +46,9 @@ using Heroes = OrderedMap<int, Hero>;
 
 class SaveStoreTest : public EngineTest {
 protected:
+    /// The store's thread ends before the folder goes.
+    ~SaveStoreTest() override { world.reset(); }
+
     static SaveStore& Store() { return Service<SaveStore>(); }
     static int Gold() { return Store().Load("Gold", 0); }
 
