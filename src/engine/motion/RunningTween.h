@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/motion/Tween.h"
 
 /// The state behind a `Tween` handle. It expires as it ends.
-class RunningTween : public Referable {
+class RunningTween : public Referable, public RecycledMemory {
 public:
     void Advance();
     void Kill();

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Recycled.h"
+
 /// What a suspended routine waits for. Made by the functions at the end of this file.
 struct Wait {
     enum class Kind { Frame, GameTime, RealTime, EndOfFrame, Condition };
@@ -24,7 +26,8 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct promise_type {
+    // A routine's frame is made and dropped as often as it runs: a bullet's flight or a soldier's knockback.
+    struct promise_type : RecycledMemory {
         Wait wait;
         Handle nested;  ///< The routine that this one is waiting for.
         std::exception_ptr exception;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/scene/Component.h"
 
 /// A started coroutine and what it waits for. It is alive until it ends or is stopped.
-class RunningRoutine : public Referable {
+class RunningRoutine : public Referable, public RecycledMemory {
 public:
     /// `owner` may be null.
     RunningRoutine(Routine routine, Component* owner);

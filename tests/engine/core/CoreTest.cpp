@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/Recycled.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Stopwatch.h"
 
@@ -34,6 +35,21 @@ TEST(Ref, StaysEmptyWhenItsSlotIsReused) {
     EXPECT_EQ(stale, nullptr);
     EXPECT_NE(stale, Ref(second));
     EXPECT_THROW(stale->Up(), EmptyRefError);
+}
+
+TEST(Recycled, AFreedBlockServesTheNextOfItsSizeOnly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer's build recycles nothing, so that it sees a block used after it was freed";
+#endif
+    void* block = Recycled::Take(24);
+    Recycled::Give(block, 24);
+    void* larger = Recycled::Take(100);
+    void* sameSize = Recycled::Take(30);
+    void* next = Recycled::Take(24);
+    EXPECT_NE(larger, block);
+    EXPECT_EQ(sameSize, block);
+    EXPECT_NE(next, block);
+    for (auto [taken, size] : {std::pair{larger, 100}, {sameSize, 30}, {next, 24}}) Recycled::Give(taken, size);
 }
 
 TEST(Signal, ListenersAreToldApartByOwnerAndFunction) {
