@@ -17,13 +17,13 @@ void RunningTween::Advance() {
 
 void RunningTween::Kill() {
     Expire();
-    if (settles && owner) apply(1);
+    if (settles && owner) Apply(1);
     Call(onEnd);
 }
 
 void RunningTween::Show(float progress) {
     const float share = Eased(ease, progress);
-    if (!Guard(Culprit(), [&] { apply(share); }) && IsAlive()) Kill();
+    if (!Guard(Culprit(), [&] { Apply(share); }) && IsAlive()) Kill();
 }
 
 void RunningTween::Complete() {

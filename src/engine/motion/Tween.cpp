@@ -32,11 +32,6 @@ private:
     std::vector<std::unique_ptr<RunningTween>> tweens_;
 };
 
-template <class T>
-T Between(T from, T to, float share) {
-    return share == 1 ? to : LerpUnclamped(from, to, share);
-}
-
 /// A reader and a writer of the y of a vector that `get` and `set` reach.
 auto ReadY(Vec3 (SceneObject::*get)() const) {
     return [get](const SceneObject& object) { return (object.*get)().y; };
@@ -74,7 +69,11 @@ Tween Tween::With(Change change) const {
 }
 
 Tween Tween::Value(const Referable& owner, float from, float to, float seconds, std::function<void(float)> set) {
-    return Start(owner, seconds, [from, to, set = std::move(set)](float share) { set(Between(from, to, share)); });
+    const Tween tween = Start(owner, seconds, std::move(set));
+    return tween.With([&](RunningTween& running) {
+        running.from = from;
+        running.to = to;
+    });
 }
 
 Tween Tween::Delay(const Referable& owner, float seconds, Action action) {
