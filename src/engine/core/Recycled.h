@@ -18,3 +18,21 @@ struct RecycledMemory {
     static void* operator new(std::size_t size) { return Recycled::Take(size); }
     static void operator delete(void* block, std::size_t size) noexcept { Recycled::Give(block, size); }
 };
+
+/// The same for `std::allocate_shared` and the standard containers.
+template <class T>
+struct RecycledAllocator {
+    using value_type = T;
+
+    RecycledAllocator() = default;
+    template <class U>
+    RecycledAllocator(const RecycledAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Recycled::Take(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { Recycled::Give(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const RecycledAllocator<U>& /*other*/) const {
+        return true;
+    }
+};

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <thread>
 
 #include "engine/core/EnumNames.h"
@@ -50,6 +51,13 @@ TEST(Recycled, AFreedBlockServesTheNextOfItsSizeOnly) {
     EXPECT_EQ(sameSize, block);
     EXPECT_NE(next, block);
     for (auto [taken, size] : {std::pair{larger, 100}, {sameSize, 30}, {next, 24}}) Recycled::Give(taken, size);
+
+    std::shared_ptr<Vec3> shared = std::allocate_shared<Vec3>(RecycledAllocator<Vec3>(), 1, 2, 3);
+    const void* dropped = shared.get();
+    shared.reset();
+    shared = std::allocate_shared<Vec3>(RecycledAllocator<Vec3>(), 4, 5, 6);
+    EXPECT_EQ(shared.get(), dropped);
+    EXPECT_EQ(*shared, Vec3(4, 5, 6));
 }
 
 TEST(Signal, ListenersAreToldApartByOwnerAndFunction) {

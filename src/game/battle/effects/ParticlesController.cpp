@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Recycled.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Tween.h"
 
@@ -60,7 +61,8 @@ ParticlesController::Play ParticlesController::PlayParticle(const Particle& part
 }
 
 ParticlesController::Play ParticlesController::ActivateParticle(const Particle& particle, float delay) {
-    const Play play = std::make_shared<ParticleCase>(particle, delay > 0);
+    // A fight plays an effect for each hit.
+    const Play play = std::allocate_shared<ParticleCase>(RecycledAllocator<ParticleCase>(), particle, delay > 0);
     if (delay <= 0) return activeParticles_.emplace_back(play);
     Tween::Delay(*this, delay, [this, play] { BeginDelayed(play); }).Unscaled();
     return delayedParticles_.emplace_back(play);
