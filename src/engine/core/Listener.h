@@ -23,7 +23,13 @@ public:
         }
         Identify(function);
         if constexpr (std::is_member_function_pointer_v<Function>) {
-            call_ = [owner, function](Args... args) { (owner->*function)(args...); };
+            // The owner and the member are already kept for telling listeners apart; a function that held them both
+            // again would not fit in its own room, and each state of a machine that changes would allocate.
+            callMember_ = [](const Listener& listener, Args... args) {
+                Function member;
+                std::memcpy(&member, listener.identity_.data(), sizeof(member));
+                (static_cast<Owner*>(const_cast<void*>(listener.owner_))->*member)(args...);
+            };
         } else {
             call_ = std::move(function);
         }
@@ -37,9 +43,10 @@ public:
     }
 
     /// False when empty, or when its owner is gone.
-    explicit operator bool() const { return call_ && (!mortal_ || lifetime_); }
+    explicit operator bool() const { return (call_ || callMember_) && (!mortal_ || lifetime_); }
     void operator()(Args... args) const {
-        if (*this) call_(args...);
+        if (!*this) return;
+        callMember_ ? callMember_(*this, args...) : call_(args...);
     }
 
     bool IsOwnedBy(const void* owner) const { return owner_ == owner; }
@@ -59,6 +66,7 @@ private:
     }
 
     std::function<void(Args...)> call_;
+    void (*callMember_)(const Listener& listener, Args... args) = nullptr;
     const void* owner_ = nullptr;
     std::array<const void*, 2> identity_{};
     Ref<const Referable> lifetime_;

@@ -14,7 +14,12 @@ public:
 
     void Add(Handler listener) {
         Sweep();
-        entries_.push_back({std::move(listener)});
+        if (spare_.empty()) {
+            entries_.emplace_back();
+        } else {
+            entries_.splice(entries_.end(), spare_, spare_.begin());
+        }
+        entries_.back() = {std::move(listener)};
     }
     template <class Owner, class Function>
     void Add(Owner* owner, Function function) {
@@ -74,10 +79,20 @@ private:
         Sweep();
     }
 
+    /// Keeps the entries of removed listeners, emptied, for those added later.
     void Sweep() {
-        if (emissions_ == 0) entries_.remove_if([](const Entry& entry) { return !entry.IsLive(); });
+        if (emissions_ != 0) return;
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            const auto next = std::next(entry);
+            if (!entry->IsLive()) {
+                *entry = {};
+                spare_.splice(spare_.end(), entries_, entry);
+            }
+            entry = next;
+        }
     }
 
     std::list<Entry> entries_;  ///< A list, so that a running listener never moves.
+    std::list<Entry> spare_;  ///< So that a listener that comes and goes, as a machine's states do, allocates nothing.
     int emissions_ = 0;
 };
