@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,26 +26,34 @@ Signal<LogLevel, std::string_view>& OnMessage();
 void SetMissesFail(bool fail);
 bool MissesFail();
 
+/// Formats on the stack, so that a message of a few hundred characters allocates nothing.
+template <class... Args>
+void WriteFormatted(LogLevel level, fmt::format_string<Args...> pattern, Args&&... args) {
+    fmt::memory_buffer message;
+    fmt::format_to(std::back_inserter(message), pattern, std::forward<Args>(args)...);
+    Write(level, {message.data(), message.size()});
+}
+
 template <class... Args>
 void Info(fmt::format_string<Args...> pattern, Args&&... args) {
-    Write(LogLevel::Info, fmt::format(pattern, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Info, pattern, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> pattern, Args&&... args) {
-    Write(LogLevel::Warning, fmt::format(pattern, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Warning, pattern, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> pattern, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(pattern, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Error, pattern, std::forward<Args>(args)...);
 }
 
 /// A miss: an error where misses fail, else a message at `quietLevel`, or none without one.
 template <class... Args>
 void Miss(std::optional<LogLevel> quietLevel, fmt::format_string<Args...> pattern, Args&&... args) {
     const std::optional<LogLevel> level = MissesFail() ? LogLevel::Error : quietLevel;
-    if (level) Write(*level, fmt::format(pattern, std::forward<Args>(args)...));
+    if (level) WriteFormatted(*level, pattern, std::forward<Args>(args)...);
 }
 
 }  // namespace Log

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Recycled.h"
 #include "engine/core/Ref.h"
 #include "game/battle/buffs/BuffType.h"
 
@@ -9,8 +10,9 @@ class FeedbackPlayer;
 class IWeapon;
 class RoleEntity;
 
-/// An effect that lasts a while on one entity, perhaps with ticks spread evenly over that time.
-class BaseBuff {
+/// An effect that lasts a while on one entity, perhaps with ticks spread evenly over that time. Each hit that gives one
+/// makes a copy, in the memory of one that ended.
+class BaseBuff : public RecycledMemory {
 public:
     virtual ~BaseBuff() = default;
 
