@@ -27,8 +27,13 @@ namespace {
 
 // World units across the picture as it was composed.
 constexpr float kNarrowest = 44;
-/// Beyond this width at the soldier nearest the camera, a soldier stands less than 24 px tall on a 540 px wide screen.
+/// Beyond this width at the soldier nearest the camera, a soldier is no longer easy to make out on a 540 px wide
+/// screen.
 constexpr float kWidestAtSoldier = 48;
+/// A soldier easy to make out from one distance still reads as one, the smallest at 24 px tall on a 540 px wide screen,
+/// from this many times as far: measured at the room choices of many campaigns, the tallest soldier in view shows 39
+/// to 46 px from as far as the limit that `kWidestAtSoldier` sets.
+constexpr float kReadableBeyondEasy = 1.7F;
 /// Ways of turning the view from how it was composed, in the order in which they are tried: about the upright, and
 /// down toward the floor, in degrees. Each keeps the low walls between rooms toward the camera. A lower view shows a
 /// soldier taller beside the same width of floor.
@@ -284,12 +289,29 @@ struct Placed {
 
 float Nearest();
 
-Placed Place(const ShotFit& fit, const FloorEdges& edges) {
-    const float filling = FillingDistance(fit, edges);
-    const float distance = std::max(fit.Distance(), std::min(Nearest(), filling));
+/// How often the floor's edges are measured again where the last distance puts the middle of the picture.
+constexpr int kEdgePasses = 3;
+/// World units by which the middle of a picture that fills may miss the bounds, as the figures round.
+constexpr float kOnBounds = 0.01F;
+
+Placed Place(const ShotFit& fit, const PlanBox& plan) {
+    // The floor's edges are measured down the column where the picture's middle comes to lie, which moves across as
+    // the shot comes nearer: on a turned view the far top of the floor stands higher or lower there.
+    float distance = fit.Distance();
+    FloorEdges edges{};
+    float filling = 0;
+    for (int pass = 0; pass < kEdgePasses; ++pass) {
+        edges = EdgesOf(plan, fit, fit.FromPlane(fit.Leeway(distance).Center()), fit.Facing());
+        filling = FillingDistance(fit, edges);
+        distance = std::max(fit.Distance(), std::min(Nearest(), filling));
+    }
     const Vec3 aimedAt = OnTheFloor(fit, distance, edges);
     const Quat facing = fit.Facing();
-    return {distance, aimedAt, aimedAt + facing * -kForward * distance, distance <= filling};
+    // From near enough, the floor fills the picture only if what it holds lets the middle come between the bounds.
+    const FillBounds fill = FillFrom(fit, distance, edges);
+    const float height = fit.OntoPlane(aimedAt).y;
+    const bool fills = distance <= filling && height >= fill.lowest - kOnBounds && height <= fill.highest + kOnBounds;
+    return {distance, aimedAt, aimedAt + facing * -kForward * distance, fills};
 }
 
 /// A tall screen comes as close as its height allows, since the things that it must show are as wide as ever.
@@ -342,7 +364,8 @@ void ChoiceFraming::OnLateUpdate() {
 bool ChoiceFraming::Shot::IsBetterThan(const Shot& other) const {
     const auto rank = [](const Shot& shot) {
         const bool isClose = shot.leastDistance <= shot.closeness;
-        return std::tuple(shot.strays == 0, isClose, isClose ? shot.soldiers : 0, shot.fillsThePicture,
+        const bool isReadable = shot.leastDistance <= kReadableBeyondEasy * shot.closeness;
+        return std::tuple(shot.strays == 0, isClose, isClose ? shot.soldiers : 0, isReadable, shot.fillsThePicture,
                           -shot.leastDistance / shot.closeness);
     };
     return rank(*this) > rank(other);
@@ -394,9 +417,7 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset) 
         IncludeIfClose(fit, limit, [room](ShotFit& wider) { wider.Include(room, 0); });
     }
 
-    // Down the middle of the picture as it would be without the floor to fill.
-    const FloorEdges edges = EdgesOf(subjects.plan, fit, fit.Center(fit.Distance(), focus), facing);
-    Placed placed = Place(fit, edges);
+    Placed placed = Place(fit, subjects.plan);
     // A soldier that it leaves out but half shows, under the HUD or the tip, is held after all, from further.
     const auto isStray = [&](const Soldier& soldier) {
         return ShowsUnder(Corners(soldier, facing), placed.camera, facing, ClearWindow());
@@ -407,7 +428,7 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset) 
         IncludeSoldier(fit, squad[other], facing);
         std::swap(squad[soldiers++], squad[other]);
     }
-    if (soldiers > held.soldiers) placed = Place(fit, edges);
+    if (soldiers > held.soldiers) placed = Place(fit, subjects.plan);
     const auto strays =
         std::ranges::count_if(squad.begin() + static_cast<std::ptrdiff_t>(soldiers), squad.end(), isStray);
     const float distance = placed.distance;

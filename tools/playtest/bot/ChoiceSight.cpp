@@ -166,6 +166,9 @@ bool KeepsAll(const Kept& kept, float zoom, float leastShift, float greatestShif
     return leastShift <= greatestShift && across.Size().x <= clear.Size().x;
 }
 
+/// For `KeepsAll`: the picture may move up or down the screen as far as it needs.
+constexpr Vec2 kAnyShift{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+
 /// What hides each soldier's body, if anything: the tip of a gun under a counter hides nobody.
 std::vector<std::vector<const Cover*>> HiddenBy(const std::vector<Body>& squad, const std::vector<Cover>& covers) {
     std::vector<std::vector<const Cover*>> hidden(squad.size());
@@ -224,9 +227,12 @@ void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& cover
     if (!isWhole(nearest))
         faults.push_back({"the soldier nearest the doors is not whole in view",
                           Formatted("the {} at {}", squad[nearest].name, Text(squad[nearest].box))});
-    if (whole > 0 && tallest < ChoiceSight::SmallestSoldier())
-        faults.push_back(
-            {Formatted("no soldier in view stands {:.0f} px tall", ChoiceSight::SmallestSoldier()), Describe(squad)});
+    if (whole > 0 && tallest < ChoiceSight::SmallestSoldier()) {
+        const Kept least{.icons = kept.icons, .soldiers = {squad[nearest].box}};
+        const float zoom = ChoiceSight::SmallestSoldier() / tallest;
+        faults.push_back({Formatted("no soldier in view stands {:.0f} px tall", ChoiceSight::SmallestSoldier()),
+                          Describe(squad), !KeepsAll(least, zoom, kAnyShift.x, kAnyShift.y)});
+    }
 }
 
 /// How many of the picture's rows, counted from its top and from its bottom, show no floor down its middle.

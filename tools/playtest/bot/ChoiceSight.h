@@ -32,9 +32,9 @@ struct Fault {
 
 /// Each thing that a player would miss or be hindered by: an icon that is cut by an edge, reaches out of the safe area
 /// or lies under the HUD; a soldier under the HUD, the tip or an icon; a squad of which no more than half stands whole
-/// in view, or not the soldier nearest the doors on offer, or nobody at `SmallestSoldier` or taller; and a picture that
-/// gives more than `kMostSky` of its height to the sky or `kMostBelowFloor` to what lies below the floor, which may be
-/// forced by the layout.
+/// in view, or not the soldier nearest the doors on offer; nobody at `SmallestSoldier` or taller, and a picture that
+/// gives more than `kMostSky` of its height to the sky or `kMostBelowFloor` to what lies below the floor, each of which
+/// may be forced by the layout.
 std::vector<Fault> Faults();
 
 }  // namespace ChoiceSight
