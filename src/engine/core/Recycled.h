@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 /// Memory for what is made and dropped by the hundred a second, as tweens and routines are in a fight: a freed block
 /// is kept for the next one of its size, so that once the first frames have run, later ones allocate nothing. Like
@@ -36,3 +37,6 @@ struct RecycledAllocator {
         return true;
     }
 };
+
+template <class T>
+using RecycledVector = std::vector<T, RecycledAllocator<T>>;

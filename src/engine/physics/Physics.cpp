@@ -30,33 +30,33 @@ void ForEachOnRay(Vec3 from, Vec3 to, LayerMask layers, Visit visit) {
     }
 }
 
-std::vector<Encounter> SweepShape(const Shape& shape, const BodyPose& pose, Vec3 travel, LayerMask layers) {
+RecycledVector<Encounter> SweepShape(const Shape& shape, const BodyPose& pose, Vec3 travel, LayerMask layers) {
     auto& physics = Service<PhysicsWorld>();
     CollisionBody body(shape, pose);
     const auto candidates = physics.colliders.Within(body.SweptVolume(travel), layers);
     const Stopwatch::Lap lap(physics.libraryTime);
-    std::vector<Encounter> encounters;
+    RecycledVector<Encounter> encounters;
     for (ColliderProxy* proxy : candidates) {
         if (const auto impact = body.Sweep(travel, *proxy->body)) encounters.push_back({*impact, proxy});
     }
     return encounters;
 }
 
-std::vector<RayHit> NearestFirst(std::vector<Encounter> encounters, float length) {
+Physics::Hits NearestFirst(RecycledVector<Encounter> encounters, float length) {
     std::sort(encounters.begin(), encounters.end());
-    std::vector<RayHit> hits;
+    Physics::Hits hits;
     hits.reserve(encounters.size());
     for (const Encounter& encounter : encounters) hits.push_back(encounter.ToHit(length));
     return hits;
 }
 
-std::vector<RayHit> CastShape(const Shape& shape, Quat rotation, const Ray& ray, float maxDistance, LayerMask layers) {
+Physics::Hits CastShape(const Shape& shape, Quat rotation, const Ray& ray, float maxDistance, LayerMask layers) {
     const float length = std::min(maxDistance, kLongestRay);
     return NearestFirst(SweepShape(shape, {ray.origin, rotation}, ray.direction * length, layers), length);
 }
 
-std::vector<Ref<Collider>> Overlap(const Shape& shape, const BodyPose& pose, LayerMask layers) {
-    std::vector<Ref<Collider>> colliders;
+Physics::Colliders Overlap(const Shape& shape, const BodyPose& pose, LayerMask layers) {
+    Physics::Colliders colliders;
     for (const RayHit& hit : NearestFirst(SweepShape(shape, pose, {}, layers), 0)) colliders.push_back(hit.collider);
     return colliders;
 }
@@ -78,22 +78,22 @@ bool Physics::IsBlocked(Vec3 from, Vec3 to, LayerMask layers) {
     return blocked;
 }
 
-std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
+Physics::Hits Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
     const float length = std::min(maxDistance, kLongestRay);
-    std::vector<Encounter> encounters;
+    RecycledVector<Encounter> encounters;
     ForEachOnRay(ray.origin, ray.At(length), layers, [&](const Encounter& found) { encounters.push_back(found); });
     return NearestFirst(std::move(encounters), length);
 }
 
-std::vector<RayHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
+Physics::Hits Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
     return CastShape(SphereShape{radius}, {}, ray, maxDistance, layers);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
+Physics::Colliders Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     return Overlap(SphereShape{radius}, {center}, layers);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers) {
+Physics::Colliders Physics::OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers) {
     return Overlap(BoxShape{halfSize}, {center, rotation}, layers);
 }
 

@@ -15,8 +15,8 @@ T& Place(std::string name, Vec3 position, Args... args) {
     return SceneObject::Create(std::move(name)).SetPosition(position).Add<T>(args...);
 }
 
-template <class Found>
-std::vector<std::string> Names(const std::vector<Found>& found) {
+template <class Found, class Allocator>
+std::vector<std::string> Names(const std::vector<Found, Allocator>& found) {
     std::vector<std::string> names;
     for (const Found& each : found) {
         if constexpr (std::is_same_v<Found, RayHit>) {
