@@ -9,6 +9,13 @@
 /// UTF-8 text in its rectangle; `RichText` lists the tags. It is laid out only when it is painted or measured.
 class Text : public Graphic {
 public:
+    /// A figure that shows for the first time in the middle of a fight, over a health bar, is laid out in the room
+    /// that it was made with, as a frame should take no memory.
+    Text() {
+        parsed_.Reserve(kShortText);
+        layout_.Reserve(kShortText);
+    }
+
     TextStyle style;
     // The rectangle follows the text on these axes.
     bool fitWidth = false;
@@ -40,6 +47,8 @@ private:
     void PaintOutline(DrawList& list, Color ink, float drop) const;
     void PaintFaces(DrawList& list, Color tint) const;
     void PaintCaret(DrawList& list, Color ink) const;
+
+    static constexpr std::size_t kShortText = 16;  ///< Characters.
 
     std::string text_;
     std::optional<int> caret_;

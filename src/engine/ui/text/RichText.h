@@ -24,4 +24,9 @@ struct RichText {
     /// The same into this text, whose buffers are kept for it.
     void SetMarkup(std::string_view markup);
     void SetPlain(std::string_view text);
+    /// Room for that many characters, so that a text no longer than that is set without allocating.
+    void Reserve(std::size_t count) {
+        characters.reserve(count);
+        styles.reserve(count);
+    }
 };

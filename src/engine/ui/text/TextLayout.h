@@ -26,6 +26,12 @@ public:
 
     /// Lays out a text anew, in the buffers of the one before.
     void Lay(const RichText& text, const TextStyle& style, Vec2 box);
+    /// Room for that many glyphs, so that a text no longer than that is laid out without allocating.
+    void Reserve(std::size_t glyphs) {
+        shapes_.reserve(glyphs);
+        glyphs_.reserve(glyphs);
+        lines_.reserve(1);
+    }
 
     bool IsFor(const TextStyle& style, Vec2 box) const { return style == style_ && box == box_; }
     std::span<const PlacedGlyph> Glyphs() const { return glyphs_; }
