@@ -84,7 +84,8 @@ std::string ShortPath(std::string_view path) {
     if (path.size() <= kPathLength) return std::string(path);
     const std::size_t nameStart = path.find_last_of('/') + 1;  // 0 when it has no folder
     const std::string_view folders = path.substr(0, nameStart);
-    if (folders.size() <= 2 * kPathSide) return std::string(path);
-    return fmt::format("{}…{}{}", CutToLength(folders, kPathSide), LastBytes(folders, kPathSide),
-                       path.substr(nameStart));
+    std::string shortened =
+        fmt::format("{}…{}{}", CutToLength(folders, kPathSide), LastBytes(folders, kPathSide), path.substr(nameStart));
+    // Folders only a little longer than the two sides would come out longer for the "…".
+    return shortened.size() < path.size() ? shortened : std::string(path);
 }
