@@ -29,5 +29,7 @@ protected:
     }
 
 private:
-    std::vector<RibbonPoint> points_;
+    /// One list for every strip, which each fills in turn as it is drawn, so that it grows only past the longest strip
+    /// so far: a trail of a shot that has just come out of its pool takes no memory of its own to be drawn.
+    static inline std::vector<RibbonPoint> points_;
 };

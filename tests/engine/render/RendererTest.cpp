@@ -208,6 +208,23 @@ TEST_F(RendererTest, ATrailFollowsItsObjectAndFades) {
     EXPECT_THAT(Seen({4, 0, 0}), Shows(kBlack));
 }
 
+TEST_F(RendererTest, TwoTrailsDrawnInOneFrameStayApart) {
+    auto& near = SceneObject::Create("Bullet").Add<TrailRenderer>();
+    auto& far = SceneObject::Create("Bullet").Add<TrailRenderer>();
+    far.Object().SetPosition({0, 0, 8});
+    for (TrailRenderer* trail : {&near, &far}) {
+        trail->startWidth = trail->endWidth = 2;
+        trail->startColor = trail->endColor = kGreen;
+    }
+    Step();
+    near.Object().SetPosition({8, 0, 0});
+    far.Object().SetPosition({8, 0, 8});
+    Step();
+    EXPECT_THAT(Seen({4, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(Seen({4, 0, 8}), Shows(kGreen));
+    EXPECT_THAT(Seen({4, 0, 4}), Shows(kBlack));
+}
+
 /// The corners of stairs in the rows from `top` to `bottom`: squares of four pixels whose red is each either none or
 /// full, and full in one or three. A straight edge along a row or column has none, and a smooth slope neither.
 int CountStairCorners(const Bitmap& picture, int top, int bottom) {
