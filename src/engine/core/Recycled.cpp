@@ -12,7 +12,7 @@ constexpr bool kRecycles = false;  ///< So that the sanitizer still sees a block
 constexpr bool kRecycles = true;
 #endif
 constexpr std::size_t kGrain = alignof(std::max_align_t);
-constexpr std::size_t kShelves = 64;  ///< Blocks up to a kilobyte are kept; larger ones come and go as usual.
+constexpr std::size_t kShelves = 256;  ///< Blocks up to 4 KiB are kept; larger ones come and go as usual.
 
 struct FreeBlock {
     FreeBlock* next;

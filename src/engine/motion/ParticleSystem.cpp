@@ -51,7 +51,9 @@ void ParticleSystem::Advance() {
     std::erase_if(motes_, [](const Mote& mote) { return mote.age >= mote.life; });
     if (emitting_) EmitDue();
     enlisted_ = IsBusy();
-    if (!enlisted_) Service<MotionSystem<ParticleSystem>>().members.Remove(*this);
+    if (enlisted_) return;
+    motes_ = Motes();
+    Service<MotionSystem<ParticleSystem>>().members.Remove(*this);
 }
 
 void ParticleSystem::Draw(RenderQueue& queue) {

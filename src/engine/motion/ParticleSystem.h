@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Recycled.h"
 #include "engine/motion/ParticleStyle.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/World.h"
@@ -38,6 +39,7 @@ private:
         Vec3 velocity;
         float age, life, size, tilt, spin;
     };
+    using Motes = RecycledVector<Mote>;
 
     bool IsBusy() const { return emitting_ || !motes_.empty(); }
     void Start();
@@ -47,7 +49,9 @@ private:
     Vec3 HeadingOf(const Mote& mote) const;
     void DrawMote(RenderQueue& queue, const Mote& mote) const;
 
-    std::vector<Mote> motes_;
+    /// A system that plays again before its last particles are gone holds more than one play's worth. It gives its
+    /// memory back when it rests, so that the next system to play again takes that memory rather than new.
+    Motes motes_;
     float playTime_ = 0;
     float owed_ = 0;  ///< Particles that are due and not yet emitted.
     bool emitting_ = false;

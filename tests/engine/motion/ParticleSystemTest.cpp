@@ -38,6 +38,20 @@ TEST_F(ParticleSystemTest, StoppingKeepsOrClearsWhatWasEmitted) {
     EXPECT_FALSE(system.HasLiveParticles());
 }
 
+TEST_F(ParticleSystemTest, PlayingAgainKeepsWhatStillLivesAndARestedSystemPlaysAsNew) {
+    auto& system = root.Add<ParticleSystem>(ParticleStyle{.burst = 3, .life = 0.5F});
+    system.Play();
+    Step();
+    system.Play();
+    Step();
+    EXPECT_EQ(system.ParticleCount(), 6);
+    RunFor(0.6F);
+    EXPECT_FALSE(system.HasLiveParticles());
+    system.Play();
+    Step();
+    EXPECT_EQ(system.ParticleCount(), 3);
+}
+
 TEST_F(ParticleSystemTest, ABurstComesFromWhereItIsPlacedAfterPlay) {
     const MeshPtr chip = MeshBuilder().Box({}, {1, 1, 1}).Build();
     auto& system = root.Add<ParticleSystem>(
