@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "content/cameras/ChoiceSquad.h"
 #include "content/cameras/Lens.h"
 #include "content/cameras/ShotFit.h"
 #include "content/floors/DoorIcons.h"
@@ -30,10 +31,9 @@ constexpr float kNarrowest = 44;
 /// Beyond this width at the soldier nearest the camera, a soldier is no longer easy to make out on a 540 px wide
 /// screen.
 constexpr float kWidestAtSoldier = 48;
-/// A soldier easy to make out from one distance still reads as one, the smallest at 24 px tall on a 540 px wide screen,
-/// from this many times as far: measured at the room choices of many campaigns, the tallest soldier in view shows 39
-/// to 46 px from as far as the limit that `kWidestAtSoldier` sets.
-constexpr float kReadableBeyondEasy = 1.7F;
+/// In units of the pages, from a soldier's soles to his crown: the least at which he still reads as one, 24 px on a 540
+/// px wide screen, with a little to spare for how he moves.
+constexpr float kReadable = 48 * 1.06F;
 /// Ways of turning the view from how it was composed, in the order in which they are tried: about the upright, and
 /// down toward the floor, in degrees. Each keeps the low walls between rooms toward the camera. A lower view shows a
 /// soldier taller beside the same width of floor.
@@ -43,8 +43,8 @@ struct Turn {
 };
 constexpr std::array kTurns{Turn{0, 0},  Turn{-10, 0}, Turn{10, 0},    Turn{-20, 0},
                             Turn{20, 0}, Turn{0, -10}, Turn{-10, -10}, Turn{10, -10}};
-// A soldier's body as it is drawn, from the soles to the crown and from front to back, in world units: what a player
-// makes out.
+// A soldier's body, roughly, from the soles to the crown and from front to back, in world units: how its share of the
+// picture changes as a view looks further down.
 constexpr float kSoldierBodyHeight = 3.6F;
 constexpr float kSoldierBodyDepth = 1;
 
@@ -98,16 +98,18 @@ std::vector<OfferedDoor> OfferedDoors(const FloorEntity_New& floor) {
     return offered;
 }
 
-/// A living soldier: where it stands, and where it forms up. It walks from one to the other while the choice is open.
+using ChoiceSquad::Places;
+
+/// A living soldier: what a player makes out of him, and where he may stand while the choice is open.
 struct Soldier {
-    Vec3 feet;
-    Vec3 slot;
+    ChoiceSquad::Body body;
+    Places places;
 };
 
-/// How near the soldier comes to a door on offer, or else to `focus`, at either of its two places.
+/// How near the soldier comes to a door on offer, or else to `focus`, at any of its places.
 float NearnessToDoors(const Soldier& soldier, const std::vector<OfferedDoor>& doors, Vec3 focus) {
     float nearest = std::numeric_limits<float>::max();
-    for (const Vec3& place : {soldier.feet, soldier.slot}) {
+    for (const Vec3& place : soldier.places) {
         if (doors.empty()) nearest = std::min(nearest, SqrDistance(place, focus));
         for (const OfferedDoor& door : doors) nearest = std::min(nearest, SqrDistance(place, door.position));
     }
@@ -117,34 +119,50 @@ float NearnessToDoors(const Soldier& soldier, const std::vector<OfferedDoor>& do
 /// The nearest to the doors first.
 std::vector<Soldier> Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
     const SceneObject& slots = *NodeManager::Instance().NodeRoot;
+    std::vector<ChoiceSquad::Walk> walks;
     std::vector<Soldier> squad;
     for (const auto unit : BattleTargetingManager::Instance().Players()) {
-        if (!unit->IsDead()) squad.push_back({unit->Position(), slots.Child(unit->NodeIndex()).Position()});
+        if (unit->IsDead()) continue;
+        walks.push_back({unit->Position(), slots.Child(unit->NodeIndex()).Position()});
+        squad.push_back({ChoiceSquad::BodyOf(unit->Object()), {}});
     }
+    std::vector<Places> places = ChoiceSquad::PlacesWhileFormingUp(walks);
+    for (std::size_t i = 0; i < squad.size(); ++i) squad[i].places = std::move(places[i]);
     std::ranges::stable_sort(squad, {}, [&](const Soldier& soldier) { return NearnessToDoors(soldier, doors, focus); });
     return squad;
 }
 
-/// The corners of what the soldier takes up on the screen, at both of its places, seen along `facing`.
-std::array<Vec3, 8> Corners(const Soldier& soldier, Quat facing) {
+/// How low a soldier's feet and what it holds reach on the screen, seen along `facing`.
+Vec3 Toes(Quat facing) {
+    return -Normalized(Flat(facing * kForward)) * kSoldierToes;
+}
+
+/// The corners of what the soldier takes up on the screen, at all of its places, seen along `facing`.
+std::vector<Vec3> Corners(const Soldier& soldier, Quat facing) {
     const Vec3 side = facing * kRight * kSoldierReach;
-    const Vec3 low = -Normalized(Flat(facing * kForward)) * kSoldierToes;
+    const Vec3 low = Toes(facing);
     const Vec3 up = kUp * kSoldierHeightWithBadge;
-    return {soldier.feet + low - side, soldier.feet + low + side, soldier.feet + up - side, soldier.feet + up + side,
-            soldier.slot + low - side, soldier.slot + low + side, soldier.slot + up - side, soldier.slot + up + side};
+    std::vector<Vec3> corners;
+    for (const Vec3& feet : soldier.places) {
+        for (const Vec3& corner : {feet + low - side, feet + low + side, feet + up - side, feet + up + side})
+            corners.push_back(corner);
+    }
+    return corners;
 }
 
 void IncludeSoldier(ShotFit& fit, const Soldier& soldier, Quat facing) {
-    const Vec3 low = -Normalized(Flat(facing * kForward)) * kSoldierToes;
-    for (const Vec3& feet : {soldier.feet, soldier.slot}) {
+    const Vec3 low = Toes(facing);
+    for (const Vec3& feet : soldier.places) {
         fit.Include(feet + low, kSoldierReach);
         fit.Include(feet + kUp * kSoldierHeightWithBadge, kSoldierReach);
     }
 }
 
-/// How far the soldier lies beyond the plane through the origin of `fit`, at the nearer of its two places.
+/// How far the soldier lies beyond the plane through the origin of `fit`, at the nearest of its places.
 float DepthOf(const ShotFit& fit, const Soldier& soldier) {
-    return std::min(fit.DepthOf(soldier.feet), fit.DepthOf(soldier.slot));
+    float depth = std::numeric_limits<float>::max();
+    for (const Vec3& feet : soldier.places) depth = std::min(depth, fit.DepthOf(feet));
+    return depth;
 }
 
 struct SquadFit {
@@ -326,9 +344,23 @@ float PageShrink() {
     return Screen::Size().y * Lens::Slope().y / (Lens::SlopeOnThisScreen().y * pageHeight);
 }
 
+/// How tall the tallest of `held` shows from `camera`, at the least of his places: where he walks, the view stays as
+/// it was.
+float Tallest(std::span<const Soldier> held, Vec3 camera, Quat facing) {
+    if (held.empty()) return std::numeric_limits<float>::max();
+    float tallest = 0;
+    for (const Soldier& soldier : held) {
+        float least = std::numeric_limits<float>::max();
+        for (const Vec3& feet : soldier.places)
+            least = std::min(least, ChoiceSquad::HeightOnPages(soldier.body, feet, camera, facing));
+        tallest = std::max(tallest, least);
+    }
+    return tallest;
+}
+
 /// Whether what `points` span shows in the picture taken from `camera`, looking along `facing`, above or below
 /// `window`: under the HUD or the tip. Beside it, it is only cut by the edge.
-bool ShowsUnder(const std::array<Vec3, 8>& points, Vec3 camera, Quat facing, const Rect& window) {
+bool ShowsUnder(std::span<const Vec3> points, Vec3 camera, Quat facing, const Rect& window) {
     const Vec2 slope = Lens::SlopeOnThisScreen();
     Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& point : points) {
@@ -364,9 +396,8 @@ void ChoiceFraming::OnLateUpdate() {
 bool ChoiceFraming::Shot::IsBetterThan(const Shot& other) const {
     const auto rank = [](const Shot& shot) {
         const bool isClose = shot.leastDistance <= shot.closeness;
-        const bool isReadable = shot.leastDistance <= kReadableBeyondEasy * shot.closeness;
-        return std::tuple(shot.strays == 0, isClose, isClose ? shot.soldiers : 0, isReadable, shot.fillsThePicture,
-                          -shot.leastDistance / shot.closeness);
+        return std::tuple(shot.strays == 0, shot.tallest >= kReadable, isClose, isClose ? shot.soldiers : 0,
+                          shot.fillsThePicture, -shot.leastDistance / shot.closeness);
     };
     return rank(*this) > rank(other);
 }
@@ -435,6 +466,7 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset) 
     const Vec3 aimedAt = placed.aimedAt;
     return {.offset = facing * -kForward * distance,
             .distance = distance,
+            .tallest = Tallest(std::span(squad).first(soldiers), placed.camera, facing),
             .leastDistance = held.leastDistance,
             .closeness = held.closeness,
             .soldiers = soldiers,

@@ -15,6 +15,7 @@ private:
     struct Shot {
         Vec3 offset;           ///< Of the camera, from the middle of the picture.
         float distance;        ///< From which it is taken: the length of `offset`.
+        float tallest;         ///< Units of the pages from the soles to the crown of the tallest soldier that it holds.
         float leastDistance;   ///< That shows every door on offer and more than half of the squad.
         float closeness;       ///< The greatest from which a soldier that it shows is still easy to make out.
         std::size_t soldiers;  ///< Of the squad, that it holds whole in the picture.
@@ -22,8 +23,9 @@ private:
         bool fillsThePicture;  ///< The floor takes all of its height but a little sky and a little of the tower.
         Vec3 aimedAt;          ///< The middle of the picture.
 
-        /// What it gives up first, where no shot holds all: soldiers beyond half of the squad, then a soldier's size
-        /// and the floor's filling the height, then the strays. It never gives up a door on offer or half the squad.
+        /// What it gives up first, where no shot holds all: soldiers beyond half of the squad, then a soldier's ease
+        /// to make out and the floor's filling the height, then the least size at which a soldier reads, measured on
+        /// the picture, then the strays. It never gives up a door on offer or half the squad.
         bool IsBetterThan(const Shot& other) const;
     };
 

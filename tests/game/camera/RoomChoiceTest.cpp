@@ -30,4 +30,12 @@ INSTANTIATE_TEST_SUITE_P(, RoomChoiceOnScreen,
                              return fmt::format("{}x{}_seed{}", size.x, size.y, std::get<1>(info.param));
                          });
 
+// Campaigns in which a soldier who stands in his place is shoved aside by another on his way while the choice is open.
+INSTANTIATE_TEST_SUITE_P(Shoved, RoomChoiceOnScreen,
+                         testing::Values(std::tuple(Vec2i{600, 1300}, 37), std::tuple(Vec2i{1080, 2520}, 37)),
+                         [](const auto& info) {
+                             const Vec2i size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_seed{}", size.x, size.y, std::get<1>(info.param));
+                         });
+
 }  // namespace

@@ -1,0 +1,103 @@
+#include "content/cameras/ChoiceSquad.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "content/cameras/Lens.h"
+#include "content/pages/HudClearance.h"
+#include "content/units/FigureClips.h"
+#include "engine/core/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/data/Measures.h"
+
+namespace {
+
+/// Between the middles of two soldiers that touch.
+constexpr float kTouching = 2 * Measures::kSoldierRadius;
+/// Where a shoved soldier comes to rest from the middle of the one who shoved him, with the gap that the crowd leaves.
+constexpr float kShovedAside = kTouching + 0.5F;
+
+Vec2 Plan(Vec3 point) {
+    return {point.x, point.z};
+}
+
+/// One who only steps into his slot shoves nobody far.
+bool Walks(const ChoiceSquad::Walk& walk) {
+    return Length(Plan(walk.slot - walk.feet)) > Measures::kSoldierRadius;
+}
+
+/// Where the walker leaves one who stands in his way at `place`: beside his own slot, on the side on which that one
+/// stood. None if he does not stand in the way.
+std::optional<Vec3> ShovedTo(const ChoiceSquad::Walk& walker, Vec3 place) {
+    if (!Walks(walker)) return std::nullopt;
+    const Vec2 way = Plan(walker.slot - walker.feet);
+    const Vec2 offset = Plan(place - walker.feet);
+    const Vec2 passed = Clamp01(Dot(offset, way) / Dot(way, way)) * way;
+    if (Length(offset - passed) >= kTouching) return std::nullopt;
+    const Vec2 across = Normalized(Vec2(way.y, -way.x));
+    const Vec2 side = Dot(offset, across) >= 0 ? across : -across;
+    return walker.slot + Vec3(side.x, 0, side.y) * kShovedAside;
+}
+
+}  // namespace
+
+ChoiceSquad::Body ChoiceSquad::BodyOf(const SceneObject& soldier) {
+    // Every way from the middle of a cube to its corners, edges and faces: the views look at him from any side.
+    std::array<Vec3, 26> ways{};
+    std::array<float, 26> furthest{};
+    std::size_t count = 0;
+    for (const int x : {-1, 0, 1}) {
+        for (const int y : {-1, 0, 1}) {
+            for (const int z : {-1, 0, 1}) {
+                if (x != 0 || y != 0 || z != 0) ways.at(count++) = Normalized(Vec3(x, y, z));
+            }
+        }
+    }
+    furthest.fill(std::numeric_limits<float>::lowest());
+    Body body(ways.size(), Vec3(0));
+    const Vec3 feet = soldier.Position();
+    for (const auto renderer : soldier.GetAllInChildren<MeshRenderer>()) {
+        const Ref<SceneObject> parent = renderer->Object().Parent();
+        if (!renderer->mesh || !renderer->Enabled() || (parent && parent->Name() == FigurePart::kArms)) continue;
+        const Mat4 toWorld = renderer->Object().WorldMatrix();
+        for (const MeshVertex& vertex : renderer->mesh->vertices) {
+            const Vec3 point = Vec3(toWorld * Vec4(vertex.position, 1)) - feet;
+            for (std::size_t way = 0; way < ways.size(); ++way) {
+                const float along = Dot(point, ways.at(way));
+                if (along > furthest.at(way)) furthest.at(way) = along, body[way] = point;
+            }
+        }
+    }
+    return body;
+}
+
+float ChoiceSquad::HeightOnPages(const Body& body, Vec3 feet, Vec3 camera, Quat facing) {
+    const float slope = Lens::SlopeOnThisScreen().y;
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (const Vec3& point : body) {
+        const Vec3 view = Inverse(facing) * (feet + point - camera);
+        if (view.z <= 0) return 0;
+        const float up = view.y / (slope * view.z);
+        lowest = std::min(lowest, up);
+        highest = std::max(highest, up);
+    }
+    if (body.empty()) return 0;
+    // The picture runs from -1 to 1 over the screen's height.
+    return (highest - lowest) * Screen::Size().y / 2 / HudClearance::PagePixels();
+}
+
+std::vector<ChoiceSquad::Places> ChoiceSquad::PlacesWhileFormingUp(std::span<const Walk> walks) {
+    std::vector<Places> places;
+    for (const Walk& walk : walks) places.push_back({walk.feet, walk.slot});
+    // One who walks on after a shove comes to his slot all the same.
+    for (const Walk& walker : walks) {
+        for (std::size_t other = 0; other < walks.size(); ++other) {
+            if (&walks[other] == &walker) continue;
+            if (const auto shoved = ShovedTo(walker, walks[other].slot)) places[other].push_back(*shoved);
+        }
+    }
+    return places;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class SceneObject;
+
+/// The living squad while a choice of rooms is open, as its view must hold it.
+namespace ChoiceSquad {
+
+/// What a player makes out of a soldier: his body from the soles to the crown, without the arms and what they hold.
+/// The points of it that stand out furthest each way, from his feet, in the world's directions, as he stands now.
+using Body = std::vector<Vec3>;
+
+/// As the soldier is drawn now.
+Body BodyOf(const SceneObject& soldier);
+
+/// How tall `body`, standing at `feet`, shows in the picture taken from `camera`, looking along `facing`, in units of
+/// the pages: from its lowest sole to its highest crown. Nothing if some of it lies behind the camera.
+float HeightOnPages(const Body& body, Vec3 feet, Vec3 camera, Quat facing);
+
+/// A living soldier, where it stands when the choice opens and where it forms up. It walks from the one to the other.
+struct Walk {
+    Vec3 feet;
+    Vec3 slot;
+};
+
+/// Every place where a soldier may stand while the choice is open, the first where it stands now.
+using Places = std::vector<Vec3>;
+
+/// Where each of `walks` may be while the squad forms up: on its way, and wherever another one on his may shove it.
+/// Someone on his way who meets one who stands in it brushes past, and shoves him ahead, to beside his own slot, where
+/// the shoved one stays.
+std::vector<Places> PlacesWhileFormingUp(std::span<const Walk> walks);
+
+}  // namespace ChoiceSquad
