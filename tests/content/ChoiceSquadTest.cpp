@@ -1,0 +1,101 @@
+#include "content/cameras/ChoiceSquad.h"
+
+#include "content/cameras/Lens.h"
+#include "content/pages/HudClearance.h"
+#include "content/units/FigureClips.h"
+#include "content/units/Figures.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/data/CardIds.h"
+#include "game/data/Measures.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class ChoiceSquadTest : public EngineTest {
+protected:
+    ChoiceSquadTest() {
+        Screen::SetSize({540, 960});
+        camera.fieldOfView = 2 * Degrees(std::atan(Lens::SlopeOnThisScreen().y));
+    }
+    ~ChoiceSquadTest() override { Screen::SetSize(Screen::kDefaultSize); }
+
+    /// From the soles to the crown, in units of the pages, as the drawn figure shows: its arms and what they hold
+    /// left out.
+    float DrawnHeight(const SceneObject& soldier) const {
+        Rect seen = kNoRect;
+        for (const auto renderer : soldier.GetAllInChildren<MeshRenderer>()) {
+            if (renderer->Object().Parent()->Name() == FigurePart::kArms) continue;
+            const Mat4 toWorld = renderer->Object().WorldMatrix();
+            for (const MeshVertex& vertex : renderer->mesh->vertices)
+                seen.Include(Vec2(camera.WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)))));
+        }
+        return seen.Size().y / HudClearance::PagePixels();
+    }
+
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+};
+
+struct View {
+    float down;    ///< Degrees below the level.
+    float round;   ///< Degrees about the upright.
+    float lift;    ///< Of the picture's height from its middle, where the soldier stands: up is further away.
+    float facing;  ///< Of the soldier, in degrees about the upright.
+};
+
+// A view that looks further down shows a soldier shorter, and one at the top of the picture taller than at the bottom:
+// an estimate must follow both.
+TEST_F(ChoiceSquadTest, TheHeightOfABodyOnThePictureIsMeasuredFromTheShotsOwnCamera) {
+    constexpr float kDistance = 180;
+    for (const View view : {View{56, -10, 0, 0}, View{56, -10, 0.7F, 90}, View{56, -10, -0.7F, 200},
+                            View{66, 10, 0.5F, 45}, View{40, 20, -0.5F, 300}}) {
+        for (const int card : {CardIds::kShield, CardIds::kScout, CardIds::kMedic}) {
+            SceneObject& soldier = SceneObject::Create("Soldier");
+            AddSoldierFigure(soldier, card);
+            soldier.SetPosition({10, 0, 20}).SetRotation(Yaw(view.facing));
+            const Quat facing = Euler(view.down, view.round, 0);
+            // The soldier stands `lift` up the picture from its middle, on the floor.
+            const float angle = view.lift * std::atan(Lens::SlopeOnThisScreen().y);
+            const Quat toSoldier = facing * Euler(-Degrees(angle), 0, 0);
+            camera.Object().SetRotation(facing).SetPosition(soldier.Position() - toSoldier * kForward * kDistance);
+            Step();
+
+            const float estimate = ChoiceSquad::HeightOnPages(ChoiceSquad::BodyOf(soldier), soldier.Position(),
+                                                              camera.Object().Position(), facing);
+            const float drawn = DrawnHeight(soldier);
+            EXPECT_LE(estimate, drawn * 1.001F) << view.down << " " << view.lift << " " << card;
+            EXPECT_GE(estimate, drawn * 0.95F) << view.down << " " << view.lift << " " << card;
+            soldier.Destroy();
+        }
+    }
+}
+
+// A soldier who stands in the way of another one on his way ends beside the other's slot, on his own side of the way.
+TEST_F(ChoiceSquadTest, OneWhoStandsInTheWayMayBeShovedBesideTheSlotOfTheOneWhoWalks) {
+    constexpr float kAside = 2 * Measures::kSoldierRadius + 0.5F;
+    const ChoiceSquad::Walk walker{{0, 0, 0}, {0, 0, 12}};
+    struct Case {
+        ChoiceSquad::Walk other;
+        std::size_t places;
+        Vec3 shovedTo;
+    };
+    for (const Case& test : {
+             Case{{{1, 0, 5}, {1, 0, 5}}, 3, {kAside, 0, 12}},     // In the way, a little to his right.
+             Case{{{-1, 0, 5}, {-1, 0, 5}}, 3, {-kAside, 0, 12}},  // In the way, to his left.
+             Case{{{5, 0, 5}, {5, 0, 5}}, 2, {}},                  // Beside the way.
+             Case{{{1, 0, 20}, {1, 0, 20}}, 2, {}},                // Beyond its end.
+         }) {
+        const std::vector<ChoiceSquad::Places> places = ChoiceSquad::PlacesWhileFormingUp({{walker, test.other}});
+        ASSERT_EQ(places[1].size(), test.places) << test.other.feet.x << " " << test.other.feet.z;
+        if (test.places == 3) {
+            EXPECT_LT(Distance(places[1][2], test.shovedTo), 0.01F);
+        }
+        EXPECT_EQ(places[0].size(), 2U);  // The one who walks is shoved by nobody who stands.
+    }
+    // One who only steps into his slot shoves nobody.
+    const ChoiceSquad::Walk stepper{{0, 0, 0}, {0, 0, 1}};
+    EXPECT_EQ(ChoiceSquad::PlacesWhileFormingUp({{stepper, {{0.5F, 0, 0.5F}, {0.5F, 0, 0.5F}}}})[1].size(), 2U);
+}
+
+}  // namespace
