@@ -32,8 +32,8 @@ constexpr float kNarrowest = 44;
 /// screen.
 constexpr float kWidestAtSoldier = 48;
 /// In units of the pages, from a soldier's soles to his crown: the least at which he still reads as one, 24 px on a 540
-/// px wide screen, with a little to spare for how he moves: the measure comes within a pixel of what is drawn.
-constexpr float kReadable = 48 * 1.03F;
+/// px wide screen, with a little to spare for how he moves.
+constexpr float kReadable = 48 * 1.06F;
 /// Ways of turning the view from how it was composed, in the order in which they are tried: about the upright, and
 /// down toward the floor, in degrees. Each keeps the low walls between rooms toward the camera. A lower view shows a
 /// soldier taller beside the same width of floor.
