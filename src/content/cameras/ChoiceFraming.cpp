@@ -181,9 +181,9 @@ bool IncludeIfClose(ShotFit& fit, float limit, const std::function<void(ShotFit&
 }
 
 /// Holds more than half of the squad, the nearest to the doors, then each other one that leaves a soldier easy to make
-/// out. The soldier nearest the camera shows the largest, so each one held may let the others be seen from further.
-/// The squad is reordered so that those held come first.
-SquadFit IncludeSquad(ShotFit& fit, std::vector<Soldier>& squad, float farthest, Quat facing) {
+/// out (`isLean`: each other one that needs no greater distance). The soldier nearest the camera shows the largest, so
+/// each one held may let the others be seen from further. The squad is reordered so that those held come first.
+SquadFit IncludeSquad(ShotFit& fit, std::vector<Soldier>& squad, float farthest, Quat facing, bool isLean) {
     if (squad.empty()) return {fit.Distance(), std::numeric_limits<float>::max(), 0};
     const std::size_t most = squad.size() / 2 + 1;
     float nearest = std::numeric_limits<float>::max();
@@ -195,7 +195,8 @@ SquadFit IncludeSquad(ShotFit& fit, std::vector<Soldier>& squad, float farthest,
     std::size_t held = most;
     for (std::size_t other = most; other < squad.size(); ++other) {
         const Soldier soldier = squad[other];
-        const float limit = std::max(leastDistance, farthest - std::min(nearest, DepthOf(fit, soldier)));
+        const float limit =
+            isLean ? leastDistance : std::max(leastDistance, farthest - std::min(nearest, DepthOf(fit, soldier)));
         if (!IncludeIfClose(fit, limit, [&](ShotFit& wider) { IncludeSoldier(wider, soldier, facing); })) continue;
         nearest = std::min(nearest, DepthOf(fit, soldier));
         std::swap(squad[held++], squad[other]);
@@ -396,8 +397,8 @@ void ChoiceFraming::OnLateUpdate() {
 bool ChoiceFraming::Shot::IsBetterThan(const Shot& other) const {
     const auto rank = [](const Shot& shot) {
         const bool isClose = shot.leastDistance <= shot.closeness;
-        return std::tuple(shot.strays == 0, shot.tallest >= kReadable, isClose, isClose ? shot.soldiers : 0,
-                          shot.fillsThePicture, -shot.leastDistance / shot.closeness);
+        return std::tuple(shot.strays == 0, shot.tallest >= kReadable, shot.fillsThePicture, isClose,
+                          isClose ? shot.soldiers : 0, -shot.leastDistance / shot.closeness);
     };
     return rank(*this) > rank(other);
 }
@@ -416,8 +417,10 @@ void ChoiceFraming::Compose() {
     // The first of the best: the turns are tried from the one that was composed.
     std::optional<Shot> best;
     for (const Turn& turn : kTurns) {
-        const Shot shot = Frame(subjects, Turned(composedOffset_, turn));
-        if (!best || shot.IsBetterThan(*best)) best = shot;
+        for (const bool isLean : {false, true}) {
+            const Shot shot = Frame(subjects, Turned(composedOffset_, turn), isLean);
+            if (!best || shot.IsBetterThan(*best)) best = shot;
+        }
     }
 
     CameraFollow& follow = *Get<CameraFollow>();
@@ -425,7 +428,7 @@ void ChoiceFraming::Compose() {
     follow.aim = best->aimedAt - focus;
 }
 
-ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset) const {
+ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset, bool isLean) const {
     const Vec3 focus = subjects.focus;
     const Quat facing = LookRotation(-offset);
     const auto elevation = [](Vec3 direction) { return Degrees(std::asin(Normalized(direction).y)); };
@@ -441,8 +444,8 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset) 
     }
 
     std::vector<Soldier> squad = subjects.squad;
-    const SquadFit held = IncludeSquad(fit, squad, Lens::DistanceFor(widest) * PageShrink(), facing);
-    const float limit = std::max(held.leastDistance, held.closeness);
+    const SquadFit held = IncludeSquad(fit, squad, Lens::DistanceFor(widest) * PageShrink(), facing, isLean);
+    const float limit = isLean ? held.leastDistance : std::max(held.leastDistance, held.closeness);
     // The middles of the rooms on offer, where a tap takes them, when they fit.
     for (const Vec3& room : subjects.roomsOnOffer) {
         IncludeIfClose(fit, limit, [room](ShotFit& wider) { wider.Include(room, 0); });

@@ -24,8 +24,8 @@ private:
         Vec3 aimedAt;          ///< The middle of the picture.
 
         /// What it gives up first, where no shot holds all: soldiers beyond half of the squad, then a soldier's ease
-        /// to make out and the floor's filling the height, then the least size at which a soldier reads, measured on
-        /// the picture, then the strays. It never gives up a door on offer or half the squad.
+        /// to make out, then the floor's filling the height, then the least size at which a soldier reads, measured
+        /// on the picture, then the strays. It never gives up a door on offer or half the squad.
         bool IsBetterThan(const Shot& other) const;
     };
 
@@ -35,8 +35,10 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
     void Compose();
-    /// From `offset`, of the camera from the middle of the picture, in the direction that it keeps.
-    Shot Frame(const Subjects& subjects, Vec3 offset) const;
+    /// From `offset`, of the camera from the middle of the picture, in the direction that it keeps. A lean shot holds
+    /// the doors and no more of the squad than it must, and the others and the rooms' middles only where they cost
+    /// no distance: on a narrow screen, each thing held from further off leaves more of the tower below the floor.
+    Shot Frame(const Subjects& subjects, Vec3 offset, bool isLean) const;
 
     Vec3 composedOffset_{};
     bool wasShown_ = false;
