@@ -32,8 +32,9 @@ constexpr float kNarrowest = 44;
 /// screen.
 constexpr float kWidestAtSoldier = 48;
 /// In units of the pages, from a soldier's soles to his crown: the least at which he still reads as one, 24 px on a 540
-/// px wide screen, with a little to spare for how he moves.
-constexpr float kReadable = 48 * 1.06F;
+/// px wide screen, and that with a little to spare for how he moves.
+constexpr float kBarelyReadable = 48;
+constexpr float kReadable = kBarelyReadable * 1.06F;
 /// Ways of turning the view from how it was composed, in the order in which they are tried: about the upright, and
 /// down toward the floor, in degrees. Each keeps the low walls between rooms toward the camera. A lower view shows a
 /// soldier taller beside the same width of floor.
@@ -397,8 +398,11 @@ void ChoiceFraming::OnLateUpdate() {
 bool ChoiceFraming::Shot::IsBetterThan(const Shot& other) const {
     const auto rank = [](const Shot& shot) {
         const bool isClose = shot.leastDistance <= shot.closeness;
-        return std::tuple(shot.strays == 0, shot.tallest >= kReadable, shot.fillsThePicture, isClose,
-                          isClose ? shot.soldiers : 0, -shot.leastDistance / shot.closeness);
+        const bool isReadable = shot.tallest >= kReadable;
+        // Where no shot reads with room to spare, the nearest to reading is the best.
+        return std::tuple(shot.strays == 0, isReadable, shot.tallest >= kBarelyReadable, isReadable ? 0 : shot.tallest,
+                          shot.fillsThePicture, isClose, isClose ? shot.soldiers : 0,
+                          -shot.leastDistance / shot.closeness);
     };
     return rank(*this) > rank(other);
 }

@@ -25,7 +25,8 @@ private:
 
         /// What it gives up first, where no shot holds all: soldiers beyond half of the squad, then a soldier's ease
         /// to make out, then the floor's filling the height, then the least size at which a soldier reads, measured
-        /// on the picture, then the strays. It never gives up a door on offer or half the squad.
+        /// on the picture (and of shots that give that up, the one whose tallest soldier comes nearest to it), then the
+        /// strays. It never gives up a door on offer or half the squad.
         bool IsBetterThan(const Shot& other) const;
     };
 
