@@ -1,6 +1,7 @@
 #include "engine/core/Excerpt.h"
 
 #include <fmt/format.h>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -39,6 +40,36 @@ std::string_view LastBytes(std::string_view text, std::size_t length) {
     return text.substr(start);
 }
 
+constexpr unsigned char kFirstMultiByte = 0x80;
+
+/// The bytes of the whole UTF-8 character that `text` begins with: 1 for a single byte, and also for a byte that begins
+/// no whole character, of which there may be many in a damaged file.
+std::size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    // The least and greatest second byte that each lead allows; the others must continue it. Leads that would only
+    // spell a character in more bytes than it needs, or past U+10FFFF, or a surrogate, begin none.
+    struct Lead {
+        unsigned char first, last;
+        std::size_t length;
+        unsigned char leastSecond, greatestSecond;
+    };
+    constexpr std::array kLeads{
+        Lead{0xC2, 0xDF, 2, 0x80, 0xBF}, Lead{0xE0, 0xE0, 3, 0xA0, 0xBF}, Lead{0xE1, 0xEC, 3, 0x80, 0xBF},
+        Lead{0xED, 0xED, 3, 0x80, 0x9F}, Lead{0xEE, 0xEF, 3, 0x80, 0xBF}, Lead{0xF0, 0xF0, 4, 0x90, 0xBF},
+        Lead{0xF1, 0xF3, 4, 0x80, 0xBF}, Lead{0xF4, 0xF4, 4, 0x80, 0x8F},
+    };
+    for (const Lead& kind : kLeads) {
+        if (lead < kind.first || lead > kind.last) continue;
+        if (text.size() < kind.length || byte(1) < kind.leastSecond || byte(1) > kind.greatestSecond) return 1;
+        for (std::size_t next = 2; next < kind.length; ++next) {
+            if (!ContinuesCharacter(text[next])) return 1;
+        }
+        return kind.length;
+    }
+    return 1;
+}
+
 /// Always two hex digits, so that a NUL before digits reads as itself ("1\x0020"), where "\0" would look like "\020".
 std::string Escape(char control) {
     switch (control) {
@@ -63,13 +94,23 @@ std::string Printable(std::string_view text) {
     constexpr char kDelete = 0x7F;
     std::string printable;
     printable.reserve(text.size());
-    for (const char letter : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char letter = text[at];
+        const std::size_t length = CharacterLength(text.substr(at));
+        if (length > 1) {
+            printable += text.substr(at, length);
+            at += length;
+            continue;
+        }
         const bool isControl = static_cast<unsigned char>(letter) < kFirstPrintable || letter == kDelete;
-        if (isControl) {
+        // A byte that begins no whole character would be dropped or shown as another on the screen.
+        const bool isStray = static_cast<unsigned char>(letter) >= kFirstMultiByte;
+        if (isControl || isStray) {
             printable += Escape(letter);
         } else {
             printable += letter;
         }
+        ++at;
     }
     return printable;
 }

@@ -10,8 +10,9 @@ inline constexpr std::size_t kExcerptLength = 40;
 
 std::string Quoted(std::string_view text);
 
-/// The text with each control character written as an escape ("\x00", "\n", "\x1b"). A message is read as far as its
-/// first NUL byte, and the rest of it would be lost.
+/// The text with each control character written as an escape ("\x00", "\n", "\x1b"), and each byte that begins no
+/// whole UTF-8 character ("\xb1"). A message is read as far as its first NUL byte, and the rest of it would be lost; a
+/// stray byte would be dropped from the screen, or taken with its neighbours for another character.
 std::string Printable(std::string_view text);
 
 /// A path named in a message: one longer than `kPathLength` bytes keeps its file name whole, and the start and the end

@@ -22,6 +22,14 @@ TEST(Excerpt, QuotesATextAsItReadsAndCutsOnlyBetweenCharacters) {
                      "20\n",
                      5),
          "\"1\\x0020\\n\""},
+        {"a byte that begins no character",
+         "\xb1"
+         "25",
+         "\"\\xb125\""},
+        {"a character cut short, and whole ones",
+         "\xe4\xb8"
+         "x中文",
+         "\"\\xe4\\xb8x中文\""},
         {"one of 41 bytes", forty + "b", "\"" + forty + "…\" (41 bytes)"},
         // 39 letters and a character of three bytes: the character would not fit whole, so it goes.
         {"one cut in a character", std::string(39, 'a') + "中文", "\"" + std::string(39, 'a') + "…\" (45 bytes)"},
