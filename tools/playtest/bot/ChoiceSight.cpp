@@ -137,17 +137,10 @@ void LookAtIcon(const ShownIcon& icon, const std::vector<Cover>& hud, std::vecto
     }
 }
 
-/// What the picture must keep, whatever else it gives up: the icons on offer, which keep their size on the screen, and
-/// the soldiers whole in view.
-struct Kept {
-    std::vector<Rect> icons;
-    std::vector<Rect> soldiers;
-};
-
 /// Whether the picture, brought nearer by `zoom` about its middle and moved up the screen by a shift between the two
 /// given, could keep all that `kept` holds clear of the HUD and the tip. A zoom stands for a nearer camera, near
 /// enough.
-bool KeepsAll(const Kept& kept, float zoom, float leastShift, float greatestShift) {
+bool KeepsAll(const ChoiceSight::Kept& kept, float zoom, float leastShift, float greatestShift) {
     const Vec2 middle = Screen::Size() / 2.0F;
     const Rect clear = HudClearance::OnScreen();
     const auto zoomed = [&](Vec2 point) { return middle + zoom * (point - middle); };
@@ -202,8 +195,8 @@ std::string Describe(const std::vector<Body>& squad) {
     return seen;
 }
 
-void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& covers, std::size_t nearest, Kept& kept,
-                 std::vector<ChoiceSight::Fault>& faults) {
+void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& covers, std::size_t nearest,
+                 ChoiceSight::Kept& kept, std::vector<ChoiceSight::Fault>& faults) {
     if (squad.empty()) return;
     const auto hidden = HiddenBy(squad, covers);
     for (std::size_t i = 0; i < squad.size(); ++i) {
@@ -228,10 +221,13 @@ void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& cover
         faults.push_back({"the soldier nearest the doors is not whole in view",
                           Formatted("the {} at {}", squad[nearest].name, Text(squad[nearest].box))});
     if (whole > 0 && tallest < ChoiceSight::SmallestSoldier()) {
-        const Kept least{.icons = kept.icons, .soldiers = {squad[nearest].box}};
         const float zoom = ChoiceSight::SmallestSoldier() / tallest;
+        const Rect nearestBox = squad[nearest].box;
         faults.push_back({Formatted("no soldier in view stands {:.0f} px tall", ChoiceSight::SmallestSoldier()),
-                          Describe(squad), !KeepsAll(least, zoom, kAnyShift.x, kAnyShift.y)});
+                          Describe(squad), [zoom, nearestBox](const ChoiceSight::Kept& all) {
+                              const ChoiceSight::Kept least{.icons = all.icons, .soldiers = {nearestBox}};
+                              return KeepsAll(least, zoom, kAnyShift.x, kAnyShift.y);
+                          }});
     }
 }
 
@@ -287,7 +283,7 @@ float DuskBottom() {
 
 /// Whether a nearer and moved picture could show the floor from its near edge at `nearEdge` to its far top at `farTop`
 /// (rows from the bottom) over all but the allowed shares of its height, and keep all that `kept` holds.
-bool CouldFill(const Kept& kept, float nearEdge, float farTop) {
+bool CouldFill(const ChoiceSight::Kept& kept, float nearEdge, float farTop) {
     const float height = Screen::Size().y;
     const float middle = height / 2;
     const float lowestTop = (1 - ChoiceSight::kMostSky) * height;
@@ -297,23 +293,25 @@ bool CouldFill(const Kept& kept, float nearEdge, float farTop) {
                     highestEdge - (middle + zoom * (nearEdge - middle)));
 }
 
-void LookAtBuilding(const Kept& kept, std::vector<ChoiceSight::Fault>& faults) {
+void LookAtBuilding(std::vector<ChoiceSight::Fault>& faults) {
     const Beyond beyond = BeyondTheFloor();
     const float height = Screen::Size().y;
     // Night under the dusk behind the HUD hides nothing: the things on offer must stand below the HUD anyway.
     const bool isSkyWide = beyond.sky > std::max(ChoiceSight::kMostSky * height, height - DuskBottom());
     const bool isTowerTall = beyond.belowFloor > ChoiceSight::kMostBelowFloor * height;
     if (!isSkyWide && !isTowerTall) return;
-    const bool isLayout = !CouldFill(kept, beyond.belowFloor, height - beyond.sky);
+    const auto couldFill = [nearEdge = beyond.belowFloor, farTop = height - beyond.sky](const ChoiceSight::Kept& all) {
+        return CouldFill(all, nearEdge, farTop);
+    };
     const std::string measured =
         Formatted("sky {:.0f}, tower and street {:.0f} of {:.0f} px", beyond.sky, beyond.belowFloor, height);
     if (isSkyWide)
         faults.push_back({Formatted("the sky takes more than {:.0f} % of the height", 100 * ChoiceSight::kMostSky),
-                          measured, isLayout});
+                          measured, couldFill});
     if (isTowerTall)
         faults.push_back({Formatted("the tower's side and the street take more than {:.0f} % of the height",
                                     100 * ChoiceSight::kMostBelowFloor),
-                          measured, isLayout});
+                          measured, couldFill});
 }
 
 }  // namespace
@@ -333,18 +331,22 @@ Rect ChoiceSight::BubbleOf(const Image& icon) {
     return shown;
 }
 
-std::vector<ChoiceSight::Fault> ChoiceSight::Faults() {
-    std::vector<Fault> faults;
+void ChoiceSight::Kept::Add(const Kept& other) {
+    icons.insert(icons.end(), other.icons.begin(), other.icons.end());
+    soldiers.insert(soldiers.end(), other.soldiers.begin(), other.soldiers.end());
+}
+
+ChoiceSight::Sight ChoiceSight::Look() {
+    Sight sight;
     const std::vector<Body> squad = LivingSquad();
     const std::vector<ShownIcon> icons = ShownIcons();
     std::vector<Cover> covers = HudAndTip();
-    for (const ShownIcon& icon : icons) LookAtIcon(icon, covers, faults);
+    for (const ShownIcon& icon : icons) LookAtIcon(icon, covers, sight.faults);
     for (const ShownIcon& icon : icons) covers.push_back({icon.name, icon.bubble});
-    Kept kept;
     for (const ShownIcon& icon : icons) {
-        if (icon.isOffer) kept.icons.push_back(icon.bubble);
+        if (icon.isOffer) sight.kept.icons.push_back(icon.bubble);
     }
-    LookAtSquad(squad, covers, NearestTheDoors(squad, icons), kept, faults);
-    LookAtBuilding(kept, faults);
-    return faults;
+    LookAtSquad(squad, covers, NearestTheDoors(squad, icons), sight.kept, sight.faults);
+    LookAtBuilding(sight.faults);
+    return sight;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,29 @@ inline constexpr float kMostBelowFloor = 0.2F;
 /// Where the bubble of `icon` shows, with its tail, in screen pixels from the bottom left.
 Rect BubbleOf(const Image& icon);
 
+/// What a view of the choice must keep, whatever else it gives up, in screen pixels: the icons on offer, which keep
+/// their size on the screen, and the soldiers whole in view. The view serves the whole choice, so what it must keep is
+/// gathered over every frame of it: icons bob, and soldiers walk to their places.
+struct Kept {
+    std::vector<Rect> icons;
+    std::vector<Rect> soldiers;
+
+    void Add(const Kept& other);
+};
+
 struct Fault {
     std::string what;      ///< The same from one frame to the next while it lasts.
     std::string measured;  ///< Where it was seen, in screen pixels.
-    /// No nearer or moved view could mend it without losing an icon on offer or a soldier in view: the floor's plan
-    /// and the shape of the screen allow no better. Noted, but no fault of the framing.
-    bool isForcedByLayout = false;
+    /// For a fault that a nearer or moved view might mend: whether one could, and still keep all that the given `Kept`
+    /// holds. Where none could, the floor's plan and the shape of the screen allow no better: the fault is noted, but
+    /// it is no fault of the framing. Empty for the others, which a view can always mend.
+    std::function<bool(const Kept&)> isMendable;
+};
+
+/// What the screen shows now.
+struct Sight {
+    std::vector<Fault> faults;
+    Kept kept;
 };
 
 /// Each thing that a player would miss or be hindered by: an icon that is cut by an edge, reaches out of the safe area
@@ -35,6 +53,6 @@ struct Fault {
 /// in view, or not the soldier nearest the doors on offer; nobody at `SmallestSoldier` or taller, and a picture that
 /// gives more than `kMostSky` of its height to the sky or `kMostBelowFloor` to what lies below the floor, each of which
 /// may be forced by the layout.
-std::vector<Fault> Faults();
+Sight Look();
 
 }  // namespace ChoiceSight

@@ -40,13 +40,15 @@ void ChoiceWatch::LookAtRest(Choice& choice) {
     const Pose pose{camera.Position(), camera.Rotation()};
     if (!choice.restingPose) choice.restingPose = pose;
     // Each fault once, as it was first seen.
-    const auto note = [&choice](const ChoiceSight::Fault& fault) {
+    const auto note = [&choice](ChoiceSight::Fault fault) {
         if (!std::ranges::any_of(choice.faults, [&](const auto& noted) { return noted.what == fault.what; }))
-            choice.faults.push_back(fault);
+            choice.faults.push_back(std::move(fault));
     };
     if (pose != *choice.restingPose)
         note({Formatted("the view still moves {} s after it came on", kSettleSeconds), ""});
-    for (const ChoiceSight::Fault& fault : ChoiceSight::Faults()) note(fault);
+    ChoiceSight::Sight sight = ChoiceSight::Look();
+    choice.kept.Add(sight.kept);
+    for (ChoiceSight::Fault& fault : sight.faults) note(std::move(fault));
 }
 
 void ChoiceWatch::End(const Choice& choice) {
@@ -55,7 +57,9 @@ void ChoiceWatch::End(const Choice& choice) {
         faults_.push_back(choice.name + ": chosen or touched before its view came to rest");
     } else {
         ++choices_;
-        for (const auto& [what, measured, isForcedByLayout] : choice.faults) {
+        for (const auto& [what, measured, isMendable] : choice.faults) {
+            // Judged once the choice is over, against all that its view had to keep.
+            const bool isForcedByLayout = isMendable && !isMendable(choice.kept);
             auto& list = isForcedByLayout ? forcedByLayout_ : faults_;
             list.push_back(Formatted("{}: {} {}", choice.name, what, measured));
         }

@@ -44,6 +44,7 @@ private:
         std::optional<Pose> restingPose;
         bool isTouched = false;
         std::vector<ChoiceSight::Fault> faults;
+        ChoiceSight::Kept kept;  ///< Over all of it that was looked at.
     };
 
     void Look();
