@@ -74,6 +74,7 @@ ChoiceSquad::Body ChoiceSquad::BodyOf(const SceneObject& soldier) {
 }
 
 float ChoiceSquad::HeightOnPages(const Body& body, Vec3 feet, Vec3 camera, Quat facing) {
+    if (body.empty()) return 0;
     const float slope = Lens::SlopeOnThisScreen().y;
     float lowest = std::numeric_limits<float>::max();
     float highest = std::numeric_limits<float>::lowest();
@@ -84,7 +85,6 @@ float ChoiceSquad::HeightOnPages(const Body& body, Vec3 feet, Vec3 camera, Quat 
         lowest = std::min(lowest, up);
         highest = std::max(highest, up);
     }
-    if (body.empty()) return 0;
     // The picture runs from -1 to 1 over the screen's height.
     return (highest - lowest) * Screen::Size().y / 2 / HudClearance::PagePixels();
 }

@@ -9,6 +9,11 @@ namespace {
 
 class RoomChoiceOnScreen : public GameTest, public testing::WithParamInterface<std::tuple<Vec2i, int>> {};
 
+std::string CaseName(const testing::TestParamInfo<RoomChoiceOnScreen::ParamType>& info) {
+    const Vec2i size = std::get<0>(info.param);
+    return fmt::format("{}x{}_seed{}", size.x, size.y, std::get<1>(info.param));
+}
+
 TEST_P(RoomChoiceOnScreen, EveryDoorOnOfferShowsWholeBesideASoldierLargeEnoughToMakeOut) {
     const auto [size, seed] = GetParam();
     options.size = size;
@@ -25,17 +30,11 @@ INSTANTIATE_TEST_SUITE_P(, RoomChoiceOnScreen,
                          testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{600, 1300}, Vec2i{720, 1560},
                                                           Vec2i{1080, 2520}, Vec2i{1200, 1600}, Vec2i{1536, 2048}),
                                           testing::Range(1, SeedCount(1) + 1)),
-                         [](const auto& info) {
-                             const Vec2i size = std::get<0>(info.param);
-                             return fmt::format("{}x{}_seed{}", size.x, size.y, std::get<1>(info.param));
-                         });
+                         CaseName);
 
 // Campaigns in which a soldier who stands in his place is shoved aside by another on his way while the choice is open.
 INSTANTIATE_TEST_SUITE_P(Shoved, RoomChoiceOnScreen,
                          testing::Values(std::tuple(Vec2i{600, 1300}, 37), std::tuple(Vec2i{1080, 2520}, 37)),
-                         [](const auto& info) {
-                             const Vec2i size = std::get<0>(info.param);
-                             return fmt::format("{}x{}_seed{}", size.x, size.y, std::get<1>(info.param));
-                         });
+                         CaseName);
 
 }  // namespace

@@ -151,7 +151,7 @@ bool KeepsAll(const ChoiceSight::Kept& kept, float zoom, float leastShift, float
         across.Include(rect.min);
         across.Include(rect.max);
     };
-    for (const Rect& soldier : kept.soldiers) keep({zoomed(soldier.min), zoomed(soldier.max)});
+    if (!kept.soldiers.IsEmpty()) keep({zoomed(kept.soldiers.min), zoomed(kept.soldiers.max)});
     for (const Rect& icon : kept.icons) {
         const Vec2 foot = zoomed({icon.Center().x, icon.min.y});
         keep({foot - Vec2(icon.Size().x / 2, 0), foot + Vec2(icon.Size().x / 2, icon.Size().y)});
@@ -210,7 +210,7 @@ void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& cover
     float tallest = 0;
     for (std::size_t i = 0; i < squad.size(); ++i) {
         if (!isWhole(i)) continue;
-        kept.soldiers.push_back(squad[i].box);
+        kept.soldiers = kept.soldiers.Union(squad[i].box);
         ++whole;
         tallest = std::max(tallest, squad[i].Height());
     }
@@ -225,7 +225,7 @@ void LookAtSquad(const std::vector<Body>& squad, const std::vector<Cover>& cover
         const Rect nearestBox = squad[nearest].box;
         faults.push_back({Formatted("no soldier in view stands {:.0f} px tall", ChoiceSight::SmallestSoldier()),
                           Describe(squad), [zoom, nearestBox](const ChoiceSight::Kept& all) {
-                              const ChoiceSight::Kept least{.icons = all.icons, .soldiers = {nearestBox}};
+                              const ChoiceSight::Kept least{.icons = all.icons, .soldiers = nearestBox};
                               return KeepsAll(least, zoom, kAnyShift.x, kAnyShift.y);
                           }});
     }
@@ -333,7 +333,7 @@ Rect ChoiceSight::BubbleOf(const Image& icon) {
 
 void ChoiceSight::Kept::Add(const Kept& other) {
     icons.insert(icons.end(), other.icons.begin(), other.icons.end());
-    soldiers.insert(soldiers.end(), other.soldiers.begin(), other.soldiers.end());
+    soldiers = soldiers.Union(other.soldiers);
 }
 
 ChoiceSight::Sight ChoiceSight::Look() {

@@ -28,7 +28,9 @@ Rect BubbleOf(const Image& icon);
 /// gathered over every frame of it: icons bob, and soldiers walk to their places.
 struct Kept {
     std::vector<Rect> icons;
-    std::vector<Rect> soldiers;
+    /// All that they span: a nearer view enlarges the picture about a point, and so keeps each of them if it keeps
+    /// that.
+    Rect soldiers = kNoRect;
 
     void Add(const Kept& other);
 };
