@@ -37,13 +37,15 @@ constexpr float kBarelyReadable = 48;
 constexpr float kReadable = kBarelyReadable * 1.06F;
 /// Ways of turning the view from how it was composed, in the order in which they are tried: about the upright, and
 /// down toward the floor, in degrees. Each keeps the low walls between rooms toward the camera. A lower view shows a
-/// soldier taller beside the same width of floor.
+/// soldier taller beside the same width of floor. The view was composed looking 10 degrees round already, so it turns
+/// further the other way; turned 20 degrees more its own way and lowered, it would show too much night beyond the
+/// floor. Doors that lie across the floor from each other come nearer together when the view turns toward their line.
 struct Turn {
     float round;
     float down;
 };
-constexpr std::array kTurns{Turn{0, 0},  Turn{-10, 0}, Turn{10, 0},    Turn{-20, 0},
-                            Turn{20, 0}, Turn{0, -10}, Turn{-10, -10}, Turn{10, -10}};
+constexpr std::array kTurns{Turn{0, 0},   Turn{-10, 0},   Turn{10, 0},   Turn{-20, 0},  Turn{20, 0},  Turn{30, 0},
+                            Turn{0, -10}, Turn{-10, -10}, Turn{10, -10}, Turn{20, -10}, Turn{30, -10}};
 // A soldier's body, roughly, from the soles to the crown and from front to back, in world units: how its share of the
 // picture changes as a view looks further down.
 constexpr float kSoldierBodyHeight = 3.6F;
