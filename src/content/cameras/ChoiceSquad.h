@@ -32,7 +32,7 @@ using Places = std::vector<Vec3>;
 
 /// Where each of `walks` may be while the squad forms up: on its way, and wherever another one on his may shove it.
 /// Someone on his way who meets one who stands in it brushes past, and shoves him ahead, to beside his own slot, where
-/// the shoved one stays.
+/// the shoved one stands until the other has passed, and then steps back.
 std::vector<Places> PlacesWhileFormingUp(std::span<const Walk> walks);
 
 }  // namespace ChoiceSquad

@@ -31,6 +31,8 @@ constexpr float kHuddleRange = 7;       ///< This near the end, a stall against 
 constexpr float kHuddlePatience = 0.6F;
 constexpr float kContactGap = 0.25F;
 
+constexpr float kShovedOff = 1;  ///< Beyond its stopping distance, one who had arrived steps back.
+
 constexpr float kSettleTime = 1;
 constexpr float kRestDistance = 0.001F;
 
@@ -112,6 +114,8 @@ void Crowd::Push(Walker& walker, Vec3 offset) {
     std::copy_n(agent.corridor.getPos(), 3, agent.npos);
     walker.position = glm::make_vec3(agent.npos);
     walker.shortestWay += glm::length(offset);  // Ground lost to a push is no stall.
+    // A push is meant: one who had come to his destination stays where it puts him.
+    if (walker.state == Walker::State::Arrived) walker.state = Walker::State::Stopped;
     Wake();
 }
 
@@ -143,6 +147,7 @@ void Crowd::Guide(Walker& walker, float seconds) {
     }
     dtCrowdAgent& agent = *crowd_.getEditableAgent(walker.slot);
     if (agent.params.radius != walker.radius) Resize(walker, agent, seconds);
+    if (walker.state == Walker::State::Arrived && MustStepBack(walker, agent)) walker.SetOut();
     if (walker.state == Walker::State::Walking) Walk(walker, agent, seconds);
     if (walker.state != Walker::State::Walking && !IsStanding(agent)) Halt(walker, agent);
 }
@@ -158,7 +163,7 @@ void Crowd::Walk(Walker& walker, dtCrowdAgent& agent, float seconds) {
         walker.stalledFor = 0;
     }
     if (way + gap <= std::max(walker.stoppingDistance, kPathEnd)) {
-        walker.state = Walker::State::Stopped;
+        walker.state = Walker::State::Arrived;
     } else if (way <= kPathEnd || IsStuck(walker, agent, way)) {
         walker.GiveUp();
     } else {
@@ -233,6 +238,26 @@ bool Crowd::MustDodge(const Walker& walker, const dtCrowdAgent& agent) {
         if (Dot(heading, Offset(agent, other)) <= 0) return false;
         return IsStanding(other) ? walker.stalledFor < kPoliteTime : Dot(heading, glm::make_vec3(other.dvel)) < 0;
     });
+}
+
+/// One who was shoved off the spot he had come to steps back to it once those on their way around him have passed,
+/// unless another now stands on it.
+bool Crowd::MustStepBack(const Walker& walker, const dtCrowdAgent& agent) {
+    const float off = FlatDistance(walker.position, walker.destination);
+    if (off <= std::max(walker.stoppingDistance, kPathEnd) + kShovedOff) return false;
+    const auto isPassing = [&](const dtCrowdNeighbour& neighbour) {
+        return !IsStanding(*crowd_.getAgent(neighbour.idx));
+    };
+    return std::ranges::none_of(Neighbours(agent), isPassing) && !IsTaken(walker.destination, agent);
+}
+
+bool Crowd::IsTaken(Vec3 spot, const dtCrowdAgent& agent) {
+    for (int slot = 0; slot < crowd_.getAgentCount(); ++slot) {
+        const dtCrowdAgent& other = *crowd_.getAgent(slot);
+        if (&other == &agent || !other.active || !IsStanding(other)) continue;
+        if (FlatDistance(glm::make_vec3(other.npos), spot) < other.params.radius) return true;
+    }
+    return false;
 }
 
 void Crowd::Halt(Walker& walker, dtCrowdAgent& agent) {

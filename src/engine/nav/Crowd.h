@@ -37,6 +37,8 @@ private:
     void Steer(const Walker& walker, dtCrowdAgent& agent, float way);
     bool IsStuck(const Walker& walker, const dtCrowdAgent& agent, float way);
     bool MustDodge(const Walker& walker, const dtCrowdAgent& agent);
+    bool MustStepBack(const Walker& walker, const dtCrowdAgent& agent);
+    bool IsTaken(Vec3 spot, const dtCrowdAgent& agent);
     void Halt(Walker& walker, dtCrowdAgent& agent);
     void Resize(const Walker& walker, dtCrowdAgent& agent, float seconds);
     bool ReadBack(Walker& walker);

@@ -8,6 +8,7 @@ struct Walker {
     enum class State {
         Walking,
         Stopped,
+        Arrived,       ///< Stopped at its destination; steps back to it when shoved off.
         StoppedShort,  ///< Gave up before its destination; tries again when a way opens.
     };
     static constexpr int kOffMesh = -1;

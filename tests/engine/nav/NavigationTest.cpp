@@ -153,6 +153,24 @@ TEST_F(NavigationTest, AnAgentGetsPastALineOfStandingOnes) {
     EXPECT_LE(Miss(fighter), 0.5F);
 }
 
+TEST_F(NavigationTest, OneShovedOffWhereHeArrivedStepsBackUnlessAnotherTookIt) {
+    for (int i = -3; i <= 3; ++i) Agent({0, 0, 2 * i}).SetDestination({0, 0, 2 * i});
+    NavAgent& walker = Agent({-10, 0, 0});
+    walker.SetSpeed(5);
+    walker.SetDestination({6, 0, 0});
+    ASSERT_TRUE(AllStop(8));
+    RunFor(0.1F);  // Those whom he shoved step back once he has passed.
+    ASSERT_TRUE(AllStop(8));
+    for (const auto agent : agents) EXPECT_LE(Miss(agent), 0.5F) << "at " << At(agent).x << ", " << At(agent).z;
+
+    walker.SetDestination({0, 0, 0});
+    ASSERT_TRUE(AllStop(8));
+    RunFor(0.1F);
+    ASSERT_TRUE(AllStop(8));
+    EXPECT_EQ(std::ranges::count_if(agents, [](Ref<NavAgent> agent) { return Miss(agent) <= 0.5F; }), 7)
+        << "one spot was lost to the one who came";
+}
+
 TEST_F(NavigationTest, ThoseLeftAtTheEdgeOfAHuddleMoveUpAsOthersLeave) {
     SendSquad({}, 0);
     while (!agents.empty()) {
