@@ -72,6 +72,31 @@ TEST_F(ChoiceSquadTest, TheHeightOfABodyOnThePictureIsMeasuredFromTheShotsOwnCam
 }
 
 // A soldier who stands in the way of another one on his way ends beside the other's slot, on his own side of the way.
+// A soldier's side shows taller or shorter than his front from above: at his slot he faces the way that he walked.
+TEST_F(ChoiceSquadTest, OneWhoWalksToHisSlotIsMeasuredFacingTheWayThatHeWalked) {
+    const Quat facing = Euler(56, -10, 0);
+    for (const int card : {CardIds::kShield, CardIds::kScout, CardIds::kMedic}) {
+        for (const float way : {90.0F, 200.0F}) {
+            SceneObject& soldier = SceneObject::Create("Soldier");
+            AddSoldierFigure(soldier, card);
+            const ChoiceSquad::Walk walk{{10, 0, 20}, Vec3(10, 0, 20) + Yaw(way) * kForward * 12.0F};
+            soldier.SetPosition(walk.feet);
+            Step();
+            const ChoiceSquad::Body arrived =
+                ChoiceSquad::TurnedToWalk(ChoiceSquad::BodyOf(soldier), soldier.Forward(), walk);
+
+            soldier.SetPosition(walk.slot).SetRotation(Yaw(way));
+            camera.Object().SetRotation(facing).SetPosition(walk.slot - facing * kForward * 180.0F);
+            Step();
+            const float estimate = ChoiceSquad::HeightOnPages(arrived, walk.slot, camera.Object().Position(), facing);
+            const float drawn = DrawnHeight(soldier);
+            EXPECT_LE(estimate, drawn * 1.001F) << card << " " << way;
+            EXPECT_GE(estimate, drawn * 0.95F) << card << " " << way;
+            soldier.Destroy();
+        }
+    }
+}
+
 TEST_F(ChoiceSquadTest, OneWhoStandsInTheWayMayBeShovedBesideTheSlotOfTheOneWhoWalks) {
     constexpr float kAside = 2 * Measures::kSoldierRadius + 0.5F;
     const ChoiceSquad::Walk walker{{0, 0, 0}, {0, 0, 12}};

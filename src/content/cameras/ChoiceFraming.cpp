@@ -106,6 +106,8 @@ using ChoiceSquad::Places;
 /// A living soldier: what a player makes out of him, and where he may stand while the choice is open.
 struct Soldier {
     ChoiceSquad::Body body;
+    /// As he will stand once he has walked: facing the way that he walked, which shows him taller or shorter.
+    ChoiceSquad::Body bodyOnArrival;
     Places places;
 };
 
@@ -127,7 +129,8 @@ std::vector<Soldier> Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
     for (const auto unit : BattleTargetingManager::Instance().Players()) {
         if (unit->IsDead()) continue;
         walks.push_back({unit->Position(), slots.Child(unit->NodeIndex()).Position()});
-        squad.push_back({ChoiceSquad::BodyOf(unit->Object()), {}});
+        const ChoiceSquad::Body body = ChoiceSquad::BodyOf(unit->Object());
+        squad.push_back({body, ChoiceSquad::TurnedToWalk(body, unit->Object().Forward(), walks.back()), {}});
     }
     std::vector<Places> places = ChoiceSquad::PlacesWhileFormingUp(walks);
     for (std::size_t i = 0; i < squad.size(); ++i) squad[i].places = std::move(places[i]);
@@ -354,9 +357,12 @@ float Tallest(std::span<const Soldier> held, Vec3 camera, Quat facing) {
     if (held.empty()) return std::numeric_limits<float>::max();
     float tallest = 0;
     for (const Soldier& soldier : held) {
+        // Where he stands now, he faces as he does; elsewhere, as he will once he has walked there.
         float least = std::numeric_limits<float>::max();
-        for (const Vec3& feet : soldier.places)
-            least = std::min(least, ChoiceSquad::HeightOnPages(soldier.body, feet, camera, facing));
+        for (std::size_t place = 0; place < soldier.places.size(); ++place) {
+            const ChoiceSquad::Body& body = place == 0 ? soldier.body : soldier.bodyOnArrival;
+            least = std::min(least, ChoiceSquad::HeightOnPages(body, soldier.places[place], camera, facing));
+        }
         tallest = std::max(tallest, least);
     }
     return tallest;

@@ -89,6 +89,16 @@ float ChoiceSquad::HeightOnPages(const Body& body, Vec3 feet, Vec3 camera, Quat 
     return (highest - lowest) * Screen::Size().y / 2 / HudClearance::PagePixels();
 }
 
+ChoiceSquad::Body ChoiceSquad::TurnedToWalk(const Body& body, Vec3 forward, const Walk& walk) {
+    const Vec3 now = Flat(forward);
+    const Vec3 way = Flat(walk.slot - walk.feet);
+    if (!Walks(walk) || Length(now) == 0) return body;
+    const Quat turn = LookRotation(Normalized(way)) * Inverse(LookRotation(Normalized(now)));
+    Body turned = body;
+    for (Vec3& point : turned) point = turn * point;
+    return turned;
+}
+
 std::vector<ChoiceSquad::Places> ChoiceSquad::PlacesWhileFormingUp(std::span<const Walk> walks) {
     std::vector<Places> places;
     for (const Walk& walk : walks) places.push_back({walk.feet, walk.slot});

@@ -27,6 +27,10 @@ struct Walk {
     Vec3 slot;
 };
 
+/// `body`, of one who faces `forward` now, as he will stand once he has made `walk`: he faces the way that he walked.
+/// One who only steps into his slot keeps his facing.
+Body TurnedToWalk(const Body& body, Vec3 forward, const Walk& walk);
+
 /// Every place where a soldier may stand while the choice is open, the first where it stands now.
 using Places = std::vector<Vec3>;
 
