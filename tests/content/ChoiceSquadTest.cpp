@@ -123,4 +123,20 @@ TEST_F(ChoiceSquadTest, OneWhoStandsInTheWayMayBeShovedBesideTheSlotOfTheOneWhoW
     EXPECT_EQ(ChoiceSquad::PlacesWhileFormingUp({{stepper, {{0.5F, 0, 0.5F}, {0.5F, 0, 0.5F}}}})[1].size(), 2U);
 }
 
+TEST_F(ChoiceSquadTest, WhoeverMayComeNearestTheDoorsWhileTheSquadFormsUpIsFoundSoThatHeShows) {
+    const std::vector<Vec3> doors{{0, 0, 0}, {40, 0, 0}};
+    const ChoiceSquad::Places standsNear{{5, 0, 0}, {5, 0, 0}};
+    const ChoiceSquad::Places walksPastHim{{10, 0, 0}, {3, 0, 2}};
+    const ChoiceSquad::Places standsFarther{{8, 0, 0}, {8, 0, 0}};
+    const ChoiceSquad::Places walksAway{{36, 0, 0}, {20, 0, 0}};  // Near the other door at first.
+    std::vector<ChoiceSquad::Nearness> squad;
+    for (const auto& places : {standsNear, walksPastHim, standsFarther, walksAway})
+        squad.push_back(ChoiceSquad::NearnessTo(places, doors));
+    EXPECT_FLOAT_EQ(squad[1].least, 13);
+    EXPECT_FLOAT_EQ(squad[3].most, 400);
+    const std::array mayBeNearest{true, true, false, true};
+    for (std::size_t i = 0; i < squad.size(); ++i)
+        EXPECT_EQ(ChoiceSquad::MayBeNearest(squad[i], squad), mayBeNearest[i]) << i;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <numeric>
 
 #include "content/cameras/ChoiceSquad.h"
 #include "content/cameras/Lens.h"
@@ -111,18 +112,24 @@ struct Soldier {
     Places places;
 };
 
-/// How near the soldier comes to a door on offer, or else to `focus`, at any of its places.
-float NearnessToDoors(const Soldier& soldier, const std::vector<OfferedDoor>& doors, Vec3 focus) {
-    float nearest = std::numeric_limits<float>::max();
-    for (const Vec3& place : soldier.places) {
-        if (doors.empty()) nearest = std::min(nearest, SqrDistance(place, focus));
-        for (const OfferedDoor& door : doors) nearest = std::min(nearest, SqrDistance(place, door.position));
-    }
-    return nearest;
+/// The doors on offer where they stand, or else `focus`: the soldier nearest to them must show.
+std::vector<Vec3> DoorsOrFocus(const std::vector<OfferedDoor>& doors, Vec3 focus) {
+    std::vector<Vec3> points;
+    points.reserve(doors.size());
+    for (const OfferedDoor& door : doors) points.push_back(door.position);
+    if (points.empty()) points.push_back(focus);
+    return points;
 }
 
-/// The nearest to the doors first.
-std::vector<Soldier> Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
+/// The living squad, the nearest to the doors first.
+struct OrderedSquad {
+    std::vector<Soldier> soldiers;
+    /// The first so many may each be the nearest to the doors at some moment while the squad forms up: one who
+    /// walks past another may come nearer than he.
+    std::size_t mayBeNearest;
+};
+
+OrderedSquad Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
     const SceneObject& slots = *NodeManager::Instance().NodeRoot;
     std::vector<ChoiceSquad::Walk> walks;
     std::vector<Soldier> squad;
@@ -134,8 +141,21 @@ std::vector<Soldier> Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
     }
     std::vector<Places> places = ChoiceSquad::PlacesWhileFormingUp(walks);
     for (std::size_t i = 0; i < squad.size(); ++i) squad[i].places = std::move(places[i]);
-    std::ranges::stable_sort(squad, {}, [&](const Soldier& soldier) { return NearnessToDoors(soldier, doors, focus); });
-    return squad;
+    const std::vector<Vec3> near = DoorsOrFocus(doors, focus);
+    std::vector<ChoiceSquad::Nearness> nearness;
+    nearness.reserve(squad.size());
+    for (const Soldier& soldier : squad) nearness.push_back(ChoiceSquad::NearnessTo(soldier.places, near));
+    std::vector<std::size_t> order(squad.size());
+    std::iota(order.begin(), order.end(), 0);
+    // In order of the nearest that each comes, those who may be the nearest come first.
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return nearness[i].least; });
+    OrderedSquad result{{}, 0};
+    result.soldiers.reserve(squad.size());
+    for (const std::size_t i : order) {
+        if (ChoiceSquad::MayBeNearest(nearness[i], nearness)) ++result.mayBeNearest;
+        result.soldiers.push_back(std::move(squad[i]));
+    }
+    return result;
 }
 
 /// How low a soldier's feet and what it holds reach on the screen, seen along `facing`.
@@ -186,12 +206,14 @@ bool IncludeIfClose(ShotFit& fit, float limit, const std::function<void(ShotFit&
     return true;
 }
 
-/// Holds more than half of the squad, the nearest to the doors, then each other one that leaves a soldier easy to make
-/// out (`isLean`: each other one that needs no greater distance). The soldier nearest the camera shows the largest, so
-/// each one held may let the others be seen from further. The squad is reordered so that those held come first.
-SquadFit IncludeSquad(ShotFit& fit, std::vector<Soldier>& squad, float farthest, Quat facing, bool isLean) {
+/// Holds more than half of the squad, the nearest to the doors, and each who may be the nearest at some moment
+/// (the first `mayBeNearest`), then each other one that leaves a soldier easy to make out (`isLean`: each other one
+/// that needs no greater distance). The soldier nearest the camera shows the largest, so each one held may let the
+/// others be seen from further. The squad is reordered so that those held come first.
+SquadFit IncludeSquad(ShotFit& fit, std::vector<Soldier>& squad, std::size_t mayBeNearest, float farthest, Quat facing,
+                      bool isLean) {
     if (squad.empty()) return {fit.Distance(), std::numeric_limits<float>::max(), 0};
-    const std::size_t most = squad.size() / 2 + 1;
+    const std::size_t most = std::max(squad.size() / 2 + 1, mayBeNearest);
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < most; ++i) {
         IncludeSoldier(fit, squad[i], facing);
@@ -389,7 +411,7 @@ struct ChoiceFraming::Subjects {
     Vec3 focus;
     std::vector<OfferedDoor> doors;
     Ref<RoomEntity> pointed;
-    std::vector<Soldier> squad;
+    OrderedSquad squad;
     std::vector<Vec3> roomsOnOffer;
     PlanBox plan;
 };
@@ -455,8 +477,9 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset, 
         fit.Include(pointed->Position(), 0, WindowFor(PointingExtent(GuideManager::kWideHole)));
     }
 
-    std::vector<Soldier> squad = subjects.squad;
-    const SquadFit held = IncludeSquad(fit, squad, Lens::DistanceFor(widest) * PageShrink(), facing, isLean);
+    std::vector<Soldier> squad = subjects.squad.soldiers;
+    const SquadFit held =
+        IncludeSquad(fit, squad, subjects.squad.mayBeNearest, Lens::DistanceFor(widest) * PageShrink(), facing, isLean);
     const float limit = isLean ? held.leastDistance : std::max(held.leastDistance, held.closeness);
     // The middles of the rooms on offer, where a tap takes them, when they fit.
     for (const Vec3& room : subjects.roomsOnOffer) {

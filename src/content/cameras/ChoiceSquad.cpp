@@ -1,5 +1,6 @@
 #include "content/cameras/ChoiceSquad.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -110,4 +111,19 @@ std::vector<ChoiceSquad::Places> ChoiceSquad::PlacesWhileFormingUp(std::span<con
         }
     }
     return places;
+}
+
+ChoiceSquad::Nearness ChoiceSquad::NearnessTo(const Places& places, std::span<const Vec3> doors) {
+    Nearness nearness{std::numeric_limits<float>::max(), 0};
+    for (const Vec3& place : places) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec3& door : doors) nearest = std::min(nearest, SqrDistance(place, door));
+        nearness.least = std::min(nearness.least, nearest);
+        nearness.most = std::max(nearness.most, nearest);
+    }
+    return nearness;
+}
+
+bool ChoiceSquad::MayBeNearest(const Nearness& nearness, std::span<const Nearness> squad) {
+    return std::ranges::none_of(squad, [&](const Nearness& other) { return other.most < nearness.least; });
 }

@@ -39,4 +39,17 @@ using Places = std::vector<Vec3>;
 /// the shoved one stands until the other has passed, and then steps back.
 std::vector<Places> PlacesWhileFormingUp(std::span<const Walk> walks);
 
+/// How near a soldier comes to the nearest of `doors` at his places, squared, and the farthest from them that he may
+/// stand.
+struct Nearness {
+    float least;
+    float most;
+};
+
+Nearness NearnessTo(const Places& places, std::span<const Vec3> doors);
+
+/// Whether one of `nearness` may be the nearest to the doors of all of `squad` at some moment while it forms up: he
+/// who walks past another may come nearer than he. Not if another always stands nearer than he ever comes.
+bool MayBeNearest(const Nearness& nearness, std::span<const Nearness> squad);
+
 }  // namespace ChoiceSquad
