@@ -5,6 +5,7 @@
 #include "content/units/FigureClips.h"
 #include "content/units/Figures.h"
 #include "engine/core/Screen.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/CardIds.h"
@@ -34,6 +35,13 @@ protected:
         return seen.Size().y / HudClearance::PagePixels();
     }
 
+    /// A figure that does not move: every part of him at rest.
+    static SceneObject& StandingSoldier(int card) {
+        SceneObject& soldier = SceneObject::Create("Soldier");
+        AddSoldierFigure(soldier, card).animator.SetEnabled(false);
+        return soldier;
+    }
+
     Camera& camera = SceneObject::Create("Camera").Add<Camera>();
 };
 
@@ -51,8 +59,7 @@ TEST_F(ChoiceSquadTest, TheHeightOfABodyOnThePictureIsMeasuredFromTheShotsOwnCam
     for (const View view : {View{56, -10, 0, 0}, View{56, -10, 0.7F, 90}, View{56, -10, -0.7F, 200},
                             View{66, 10, 0.5F, 45}, View{40, 20, -0.5F, 300}}) {
         for (const int card : {CardIds::kShield, CardIds::kScout, CardIds::kMedic}) {
-            SceneObject& soldier = SceneObject::Create("Soldier");
-            AddSoldierFigure(soldier, card);
+            SceneObject& soldier = StandingSoldier(card);
             soldier.SetPosition({10, 0, 20}).SetRotation(Yaw(view.facing));
             const Quat facing = Euler(view.down, view.round, 0);
             // The soldier stands `lift` up the picture from its middle, on the floor.
@@ -61,7 +68,7 @@ TEST_F(ChoiceSquadTest, TheHeightOfABodyOnThePictureIsMeasuredFromTheShotsOwnCam
             camera.Object().SetRotation(facing).SetPosition(soldier.Position() - toSoldier * kForward * kDistance);
             Step();
 
-            const float estimate = ChoiceSquad::HeightOnPages(ChoiceSquad::BodyOf(soldier), soldier.Position(),
+            const float estimate = ChoiceSquad::HeightOnPages(ChoiceSquad::BodyAtRest(soldier), soldier.Position(),
                                                               camera.Object().Position(), facing);
             const float drawn = DrawnHeight(soldier);
             EXPECT_LE(estimate, drawn * 1.001F) << view.down << " " << view.lift << " " << card;
@@ -77,13 +84,12 @@ TEST_F(ChoiceSquadTest, OneWhoWalksToHisSlotIsMeasuredFacingTheWayThatHeWalked) 
     const Quat facing = Euler(56, -10, 0);
     for (const int card : {CardIds::kShield, CardIds::kScout, CardIds::kMedic}) {
         for (const float way : {90.0F, 200.0F}) {
-            SceneObject& soldier = SceneObject::Create("Soldier");
-            AddSoldierFigure(soldier, card);
+            SceneObject& soldier = StandingSoldier(card);
             const ChoiceSquad::Walk walk{{10, 0, 20}, Vec3(10, 0, 20) + Yaw(way) * kForward * 12.0F};
             soldier.SetPosition(walk.feet);
             Step();
             const ChoiceSquad::Body arrived =
-                ChoiceSquad::TurnedToWalk(ChoiceSquad::BodyOf(soldier), soldier.Forward(), walk);
+                ChoiceSquad::TurnedToWalk(ChoiceSquad::BodyAtRest(soldier), soldier.Forward(), walk);
 
             soldier.SetPosition(walk.slot).SetRotation(Yaw(way));
             camera.Object().SetRotation(facing).SetPosition(walk.slot - facing * kForward * 180.0F);
@@ -95,6 +101,34 @@ TEST_F(ChoiceSquadTest, OneWhoWalksToHisSlotIsMeasuredFacingTheWayThatHeWalked) 
             soldier.Destroy();
         }
     }
+}
+
+// From above, a stride shows a soldier taller than he stands, and a soldier who runs now soon stands at his slot.
+TEST_F(ChoiceSquadTest, ARunningSoldierIsMeasuredAsHeWillStand) {
+    const Quat facing = Euler(56, -10, 0);
+    const Vec3 feet{10, 0, 20};
+    camera.Object().SetRotation(facing).SetPosition(feet - facing * kForward * 180.0F);
+    float mostShown = 0;  // By a stride, beside how he stands.
+    for (const int card : {CardIds::kShield, CardIds::kScout, CardIds::kMedic}) {
+        SceneObject& runner = SceneObject::Create("Soldier");
+        AddSoldierFigure(runner, card).animator.Play("Run", 0);  // In full stride.
+        runner.SetPosition(feet);
+        Step();
+        const float running = DrawnHeight(runner);
+        const ChoiceSquad::Body body = ChoiceSquad::BodyAtRest(runner);
+        runner.Destroy();
+
+        SceneObject& stander = StandingSoldier(card);
+        stander.SetPosition(feet);
+        Step();
+        const float standing = DrawnHeight(stander);
+        mostShown = std::max(mostShown, std::abs(running / standing - 1));
+        const float estimate = ChoiceSquad::HeightOnPages(body, feet, camera.Object().Position(), facing);
+        EXPECT_LE(estimate, standing * 1.001F) << card;
+        EXPECT_GE(estimate, standing * 0.95F) << card;
+        stander.Destroy();
+    }
+    EXPECT_GT(mostShown, 0.06F) << "a stride should show";
 }
 
 TEST_F(ChoiceSquadTest, OneWhoStandsInTheWayMayBeShovedBesideTheSlotOfTheOneWhoWalks) {

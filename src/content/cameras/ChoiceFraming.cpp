@@ -136,7 +136,7 @@ OrderedSquad Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
     for (const auto unit : BattleTargetingManager::Instance().Players()) {
         if (unit->IsDead()) continue;
         walks.push_back({unit->Position(), slots.Child(unit->NodeIndex()).Position()});
-        const ChoiceSquad::Body body = ChoiceSquad::BodyOf(unit->Object());
+        const ChoiceSquad::Body body = ChoiceSquad::BodyAtRest(unit->Object());
         squad.push_back({body, ChoiceSquad::TurnedToWalk(body, unit->Object().Forward(), walks.back()), {}});
     }
     std::vector<Places> places = ChoiceSquad::PlacesWhileFormingUp(walks);
@@ -379,11 +379,11 @@ float Tallest(std::span<const Soldier> held, Vec3 camera, Quat facing) {
     if (held.empty()) return std::numeric_limits<float>::max();
     float tallest = 0;
     for (const Soldier& soldier : held) {
-        // Where he stands now, he faces as he does; elsewhere, as he will once he has walked there.
+        // He faces as he does, or the way that he walks from as soon as he sets out until he stands at his slot.
         float least = std::numeric_limits<float>::max();
-        for (std::size_t place = 0; place < soldier.places.size(); ++place) {
-            const ChoiceSquad::Body& body = place == 0 ? soldier.body : soldier.bodyOnArrival;
-            least = std::min(least, ChoiceSquad::HeightOnPages(body, soldier.places[place], camera, facing));
+        for (const Vec3& place : soldier.places) {
+            for (const ChoiceSquad::Body* body : {&soldier.body, &soldier.bodyOnArrival})
+                least = std::min(least, ChoiceSquad::HeightOnPages(*body, place, camera, facing));
         }
         tallest = std::max(tallest, least);
     }

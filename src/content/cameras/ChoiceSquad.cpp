@@ -9,6 +9,7 @@
 #include "content/pages/HudClearance.h"
 #include "content/units/FigureClips.h"
 #include "engine/core/Screen.h"
+#include "engine/motion/Displacement.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/Measures.h"
@@ -42,29 +43,63 @@ std::optional<Vec3> ShovedTo(const ChoiceSquad::Walk& walker, Vec3 place) {
     return walker.slot + Vec3(side.x, 0, side.y) * kShovedAside;
 }
 
-}  // namespace
+/// The object's place in its parent without what holds it away from its rest.
+Mat4 RestingLocalMatrix(const SceneObject& object) {
+    Vec3 position = object.LocalPosition();
+    Quat rotation = object.LocalRotation();
+    Vec3 scale = object.LocalScale();
+    if (const auto displacement = object.Get<Displacement>()) {
+        const Pose& pose = displacement->Applied();
+        position -= pose.offset;
+        rotation = rotation * Inverse(Euler(pose.turn));
+        scale /= pose.scale;
+    }
+    return Compose(position, rotation, scale);
+}
 
-ChoiceSquad::Body ChoiceSquad::BodyOf(const SceneObject& soldier) {
-    // Every way from the middle of a cube to its corners, edges and faces: the views look at him from any side.
-    std::array<Vec3, 26> ways{};
-    std::array<float, 26> furthest{};
-    std::size_t count = 0;
-    for (const int x : {-1, 0, 1}) {
-        for (const int y : {-1, 0, 1}) {
-            for (const int z : {-1, 0, 1}) {
-                if (x != 0 || y != 0 || z != 0) ways.at(count++) = Normalized(Vec3(x, y, z));
+/// Where `part`, below `figure`, is drawn with every part of the figure at rest, and the figure where it stands.
+Mat4 RestingWorldMatrix(const SceneObject& part, const SceneObject& figure) {
+    if (&part == &figure || !part.Parent()) return part.WorldMatrix();
+    return RestingWorldMatrix(*part.Parent(), figure) * RestingLocalMatrix(part);
+}
+
+/// Where the ways of `Ways` come out, across each face of a cube about the middle.
+constexpr std::array kSteps{-2, -1, 0, 1, 2};
+constexpr std::size_t kWays = kSteps.size() * kSteps.size() * kSteps.size() - 27;
+
+/// From the middle of a cube to points spread over its faces: the views look at a soldier from any side, and the
+/// points of him furthest out these ways show his outline from any of them to within a few per cent.
+const std::array<Vec3, kWays>& Ways() {
+    static const std::array<Vec3, kWays> ways = [] {
+        std::array<Vec3, kWays> found{};
+        std::size_t count = 0;
+        for (const int x : kSteps) {
+            for (const int y : kSteps) {
+                for (const int z : kSteps) {
+                    if (std::max({std::abs(x), std::abs(y), std::abs(z)}) == kSteps.back())
+                        found.at(count++) = Normalized(Vec3(x, y, z));
+                }
             }
         }
-    }
+        return found;
+    }();
+    return ways;
+}
+
+}  // namespace
+
+ChoiceSquad::Body ChoiceSquad::BodyAtRest(const SceneObject& soldier) {
+    const std::array<Vec3, kWays>& ways = Ways();
+    std::array<float, kWays> furthest{};
     furthest.fill(std::numeric_limits<float>::lowest());
     Body body(ways.size(), Vec3(0));
     const Vec3 feet = soldier.Position();
     for (const auto renderer : soldier.GetAllInChildren<MeshRenderer>()) {
         const Ref<SceneObject> parent = renderer->Object().Parent();
         if (!renderer->mesh || !renderer->Enabled() || (parent && parent->Name() == FigurePart::kArms)) continue;
-        const Mat4 toWorld = renderer->Object().WorldMatrix();
+        const Mat4 partToWorld = RestingWorldMatrix(renderer->Object(), soldier);
         for (const MeshVertex& vertex : renderer->mesh->vertices) {
-            const Vec3 point = Vec3(toWorld * Vec4(vertex.position, 1)) - feet;
+            const Vec3 point = Vec3(partToWorld * Vec4(vertex.position, 1)) - feet;
             for (std::size_t way = 0; way < ways.size(); ++way) {
                 const float along = Dot(point, ways.at(way));
                 if (along > furthest.at(way)) furthest.at(way) = along, body[way] = point;

@@ -11,11 +11,12 @@ class SceneObject;
 namespace ChoiceSquad {
 
 /// What a player makes out of a soldier: his body from the soles to the crown, without the arms and what they hold.
-/// The points of it that stand out furthest each way, from his feet, in the world's directions, as he stands now.
+/// The points of it that stand out furthest each way, from his feet, in the world's directions.
 using Body = std::vector<Vec3>;
 
-/// As the soldier is drawn now.
-Body BodyOf(const SceneObject& soldier);
+/// As the soldier stands once he has come to a halt: every part of him at its rest, where he stands now and facing
+/// as he does. A stride or a lean of the moment, which shows a soldier taller or shorter from above, does not count.
+Body BodyAtRest(const SceneObject& soldier);
 
 /// How tall `body`, standing at `feet`, shows in the picture taken from `camera`, looking along `facing`, in units of
 /// the pages: from its lowest sole to its highest crown. Nothing if some of it lies behind the camera.

@@ -19,6 +19,8 @@ public:
     static Displacement& Of(SceneObject& object) { return object.GetOrAdd<Displacement>(); }
 
     const Pose& At(Layer layer) const { return layers_[layer]; }
+    /// All that it holds the object away from its rest by now, every layer together.
+    const Pose& Applied() const { return applied_; }
     void Set(Layer layer, const Pose& pose);
     void Set(Layer layer, Vec3 Pose::*channel, Vec3 value);
 
