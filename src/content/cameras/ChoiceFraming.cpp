@@ -405,6 +405,43 @@ bool ShowsUnder(std::span<const Vec3> points, Vec3 camera, Quat facing, const Re
     return !shown.IsEmpty() && (shown.min.y < window.min.y || shown.max.y > window.max.y);
 }
 
+/// Where `point` shows in the picture taken from `camera`, looking along `facing`: from -1 to 1 across and up.
+Vec2 OnPicture(Vec3 point, Vec3 camera, Quat facing) {
+    const Vec3 view = Inverse(facing) * (point - camera);
+    return Vec2(view) / (Lens::SlopeOnThisScreen() * std::max(view.z, std::numeric_limits<float>::min()));
+}
+
+/// Half the width of a soldier's body without what he holds, in world units.
+constexpr float kSoldierBodyHalfWidth = 1;
+/// Along each soldier's way to his slot, how often it is looked at from end to end.
+constexpr int kWaySteps = 4;
+
+/// How many soldiers show under the icon of a door on offer at some place where they stand or walk.
+int UnderIcons(std::span<const Soldier> squad, const std::vector<OfferedDoor>& doors, Vec3 camera, Quat facing) {
+    std::vector<Rect> icons;
+    icons.reserve(doors.size());
+    const Rect extent = OfferedIconExtent();
+    for (const OfferedDoor& door : doors) {
+        const Vec2 foot = OnPicture(door.iconFoot, camera, facing);
+        icons.push_back({foot + extent.min * PageUnit(), foot + extent.max * PageUnit()});
+    }
+    const Vec3 side = facing * kRight * kSoldierBodyHalfWidth;
+    const auto isUnderAnIcon = [&](Vec3 feet) {
+        Rect body = kNoRect;
+        for (const Vec3& corner :
+             {feet - side, feet + side, feet + kUp * kSoldierBodyHeight - side, feet + kUp * kSoldierBodyHeight + side})
+            body.Include(OnPicture(corner, camera, facing));
+        return std::ranges::any_of(icons, [&](const Rect& icon) { return icon.Overlaps(body); });
+    };
+    return static_cast<int>(std::ranges::count_if(squad, [&](const Soldier& soldier) {
+        for (int step = 0; step <= kWaySteps; ++step) {
+            const float share = static_cast<float>(step) / kWaySteps;
+            if (isUnderAnIcon(Lerp(soldier.places[0], soldier.places[1], share))) return true;
+        }
+        return std::ranges::any_of(soldier.places, isUnderAnIcon);
+    }));
+}
+
 }  // namespace
 
 struct ChoiceFraming::Subjects {
@@ -430,8 +467,8 @@ bool ChoiceFraming::Shot::IsBetterThan(const Shot& other) const {
         const bool isClose = shot.leastDistance <= shot.closeness;
         const bool isReadable = shot.tallest >= kReadable;
         // Where no shot reads with room to spare, the nearest to reading is the best.
-        return std::tuple(shot.strays == 0, isReadable, shot.tallest >= kBarelyReadable, isReadable ? 0 : shot.tallest,
-                          shot.fillsThePicture, isClose, isClose ? shot.soldiers : 0,
+        return std::tuple(shot.strays + shot.underIcons == 0, isReadable, shot.tallest >= kBarelyReadable,
+                          isReadable ? 0 : shot.tallest, shot.fillsThePicture, isClose, isClose ? shot.soldiers : 0,
                           -shot.leastDistance / shot.closeness);
     };
     return rank(*this) > rank(other);
@@ -509,6 +546,7 @@ ChoiceFraming::Shot ChoiceFraming::Frame(const Subjects& subjects, Vec3 offset, 
             .closeness = held.closeness,
             .soldiers = soldiers,
             .strays = static_cast<int>(strays),
+            .underIcons = UnderIcons(squad, subjects.doors, placed.camera, facing),
             .fillsThePicture = placed.fills,
             .aimedAt = aimedAt};
 }
