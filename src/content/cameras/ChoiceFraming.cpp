@@ -12,6 +12,7 @@
 #include "content/floors/IconStand.h"
 #include "content/pages/HudClearance.h"
 #include "content/pages/TutorialOverlay.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
@@ -129,18 +130,35 @@ struct OrderedSquad {
     std::size_t mayBeNearest;
 };
 
+/// Within this of his slot, a soldier's destination is his slot.
+constexpr float kSameSpot = 1;
+
+/// Where the soldier's way to his slot turns round walls, if he is on his way there: he passes there too.
+std::vector<Vec3> TurnsOnTheWay(const RoleEntity& unit, Vec3 slot) {
+    const Ref<NavAgent> agent = unit.Movement()->Agent();
+    if (!agent || Distance(agent->Destination(), slot) > kSameSpot) return {};
+    const std::vector<Vec3> way = agent->Way();
+    if (way.size() <= 2) return {};
+    return {way.begin() + 1, way.end() - 1};
+}
+
 OrderedSquad Squad(const std::vector<OfferedDoor>& doors, Vec3 focus) {
     const SceneObject& slots = *NodeManager::Instance().NodeRoot;
     std::vector<ChoiceSquad::Walk> walks;
     std::vector<Soldier> squad;
+    std::vector<std::vector<Vec3>> turns;
     for (const auto unit : BattleTargetingManager::Instance().Players()) {
         if (unit->IsDead()) continue;
         walks.push_back({unit->Position(), slots.Child(unit->NodeIndex()).Position()});
+        turns.push_back(TurnsOnTheWay(*unit, walks.back().slot));
         const ChoiceSquad::Body body = ChoiceSquad::BodyAtRest(unit->Object());
         squad.push_back({body, ChoiceSquad::TurnedToWalk(body, unit->Object().Forward(), walks.back()), {}});
     }
     std::vector<Places> places = ChoiceSquad::PlacesWhileFormingUp(walks);
-    for (std::size_t i = 0; i < squad.size(); ++i) squad[i].places = std::move(places[i]);
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+        squad[i].places = std::move(places[i]);
+        squad[i].places.insert(squad[i].places.end(), turns[i].begin(), turns[i].end());
+    }
     const std::vector<Vec3> near = DoorsOrFocus(doors, focus);
     std::vector<ChoiceSquad::Nearness> nearness;
     nearness.reserve(squad.size());

@@ -208,6 +208,27 @@ void Crowd::Plan(Walker& walker, dtCrowdAgent& agent) {
     walker.stalledFor = 0;
 }
 
+std::vector<Vec3> Crowd::Way(Vec3 from, Vec3 to) {
+    const Stopwatch::Lap lap(libraryTime_);
+    const std::optional<Spot> start = Nearest(from, kPlacingReach);
+    std::optional<Spot> end = Nearest(to, NavBody::kRadius);
+    if (!end) end = Nearest(to, kDestinationReach);
+    if (!start || !end) return {from};
+    std::array<dtPolyRef, kMaxPathPolygons> path{};
+    int count = 0;
+    query_.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter_, path.data(), &count,
+                    kMaxPathPolygons);
+    if (count == 0) return {from};
+    Vec3 goal = end->point;
+    // A way that stops short ends as near as it comes.
+    if (path[count - 1] != end->polygon) query_.closestPointOnPoly(path[count - 1], &to.x, &goal.x, nullptr);
+    std::array<Vec3, kMaxPathCorners> corners;
+    int cornerCount = 0;
+    query_.findStraightPath(&start->point.x, &goal.x, path.data(), count, &corners[0].x, nullptr, nullptr, &cornerCount,
+                            kMaxPathCorners);
+    return {corners.begin(), corners.begin() + std::max(cornerCount, 1)};
+}
+
 float Crowd::RemainingWay(const dtCrowdAgent& agent) {
     const Stopwatch::Lap lap(libraryTime_);
     const dtPathCorridor& corridor = agent.corridor;

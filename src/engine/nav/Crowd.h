@@ -20,6 +20,10 @@ public:
     /// After tiles were rebuilt: digs the walker out if it was buried, and has it find its way anew.
     void Refit(Walker& walker);
 
+    /// The corners of the shortest way over the mesh from `from` to as near `to` as it comes, both ends among them.
+    /// Only `from` where the mesh is too far.
+    std::vector<Vec3> Way(Vec3 from, Vec3 to);
+
     /// Returns whether anyone may have moved. A crowd at rest does not call the library.
     bool Step(std::span<Walker* const> walkers, float seconds);
 

@@ -28,6 +28,10 @@ void NavAgent::Push(Vec3 offset) {
     if (IsActiveAndEnabled()) Service<NavWorld>().Push(*this, offset);
 }
 
+std::vector<Vec3> NavAgent::Way() const {
+    return Service<NavWorld>().Way(*this);
+}
+
 void NavAgent::OnEnable() {
     shownPosition_.reset();
     Service<NavWorld>().Add(*this);

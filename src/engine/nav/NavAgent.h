@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/nav/Walker.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,11 @@ public:
 
     /// Moves the object at once, as far as the mesh allows, sliding along walls.
     void Push(Vec3 offset);
+
+    /// The corners of the way from where it stands to as near its destination as it can come, both ends among them,
+    /// with straight lines between them: round walls, though not round other agents. Only where it stands if it is off
+    /// the mesh.
+    std::vector<Vec3> Way() const;
 
 private:
     friend class NavWorld;

@@ -46,6 +46,12 @@ void NavWorld::Remove(NavAgent& agent) {
     }
 }
 
+std::vector<Vec3> NavWorld::Way(const NavAgent& agent) {
+    const Vec3 from = agent.Object().Position();
+    if (!crowd_) return {from};
+    return crowd_->Way(from, agent.walker_.destination);
+}
+
 void NavWorld::Push(NavAgent& agent, Vec3 offset) {
     if (!crowd_) return;
     TakePlacement(agent);

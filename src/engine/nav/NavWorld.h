@@ -21,6 +21,7 @@ public:
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
     void Push(NavAgent& agent, Vec3 offset);
+    std::vector<Vec3> Way(const NavAgent& agent);
 
     ObstacleSet& Obstacles() { return obstacles_; }
     Stopwatch& LibraryTime() { return libraryTime_; }

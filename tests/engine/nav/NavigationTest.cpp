@@ -182,6 +182,29 @@ TEST_F(NavigationTest, ThoseLeftAtTheEdgeOfAHuddleMoveUpAsOthersLeave) {
     }
 }
 
+TEST_F(NavigationTest, AnAgentsWayTurnsThroughTheDoorwayAndEndsAsNearAsItComes) {
+    NavAgent& agent = Agent({0, 0, 15});
+    agent.SetDestination(kFarRoom + Vec3(0, 0, 15));
+    Step();
+    const auto passesTheWall = [](const std::vector<Vec3>& way) {
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            if (way[i - 1].x < kWallX && way[i].x >= kWallX) return std::abs(way[i].z) < 8;  // In the doorway.
+        }
+        return false;
+    };
+    std::vector<Vec3> way = agent.Way();
+    ASSERT_GE(way.size(), 2U);
+    EXPECT_LT(Distance(way.front(), At(agent)), 0.5F);
+    EXPECT_LT(way.back().x, kWallX) << "the door still shuts the doorway";
+
+    door->SetActive(false);
+    Step();
+    way = agent.Way();
+    ASSERT_GE(way.size(), 3U);
+    EXPECT_TRUE(passesTheWall(way)) << "it turns through the doorway";
+    EXPECT_LT(Distance(way.back(), agent.Destination()), 0.5F);
+}
+
 TEST_F(NavigationTest, AnObstacleTurnsAndMovesWithItsObjectAndDigsOutWhomItBuries) {
     NavAgent& buried = Agent({4, 0, -4});
     NavAgent& clear = Agent({4, 0, 4});
