@@ -408,25 +408,32 @@ float Tallest(std::span<const Soldier> held, Vec3 camera, Quat facing) {
     return tallest;
 }
 
+/// Where `point` shows in the picture taken from `camera`, looking along `facing`: from -1 to 1 across and up. None
+/// behind the camera.
+std::optional<Vec2> OnPicture(Vec3 point, Vec3 camera, Quat facing) {
+    const Vec3 view = Inverse(facing) * (point - camera);
+    if (view.z <= 0) return std::nullopt;
+    return Vec2(view) / (Lens::SlopeOnThisScreen() * view.z);
+}
+
+/// What `points` span in the picture taken from `camera`, looking along `facing`. None if some lie behind the camera.
+std::optional<Rect> SpanOnPicture(std::span<const Vec3> points, Vec3 camera, Quat facing) {
+    Rect seen = kNoRect;
+    for (const Vec3& point : points) {
+        const std::optional<Vec2> onPicture = OnPicture(point, camera, facing);
+        if (!onPicture) return std::nullopt;
+        seen.Include(*onPicture);
+    }
+    return seen;
+}
+
 /// Whether what `points` span shows in the picture taken from `camera`, looking along `facing`, above or below
 /// `window`: under the HUD or the tip. Beside it, it is only cut by the edge.
 bool ShowsUnder(std::span<const Vec3> points, Vec3 camera, Quat facing, const Rect& window) {
-    const Vec2 slope = Lens::SlopeOnThisScreen();
-    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3& point : points) {
-        const Vec3 view = Inverse(facing) * (point - camera);
-        if (view.z <= 0) return false;
-        const Vec2 onPicture = Vec2(view) / (slope * view.z);
-        seen = {glm::min(seen.min, onPicture), glm::max(seen.max, onPicture)};
-    }
-    const Rect shown = seen.Intersection({Vec2(-1), Vec2(1)});
+    const std::optional<Rect> seen = SpanOnPicture(points, camera, facing);
+    if (!seen) return false;
+    const Rect shown = seen->Intersection({Vec2(-1), Vec2(1)});
     return !shown.IsEmpty() && (shown.min.y < window.min.y || shown.max.y > window.max.y);
-}
-
-/// Where `point` shows in the picture taken from `camera`, looking along `facing`: from -1 to 1 across and up.
-Vec2 OnPicture(Vec3 point, Vec3 camera, Quat facing) {
-    const Vec3 view = Inverse(facing) * (point - camera);
-    return Vec2(view) / (Lens::SlopeOnThisScreen() * std::max(view.z, std::numeric_limits<float>::min()));
 }
 
 /// Half the width of a soldier's body without what he holds, in world units.
@@ -440,16 +447,15 @@ int UnderIcons(std::span<const Soldier> squad, const std::vector<OfferedDoor>& d
     icons.reserve(doors.size());
     const Rect extent = OfferedIconExtent();
     for (const OfferedDoor& door : doors) {
-        const Vec2 foot = OnPicture(door.iconFoot, camera, facing);
-        icons.push_back({foot + extent.min * PageUnit(), foot + extent.max * PageUnit()});
+        if (const std::optional<Vec2> foot = OnPicture(door.iconFoot, camera, facing))
+            icons.push_back({*foot + extent.min * PageUnit(), *foot + extent.max * PageUnit()});
     }
     const Vec3 side = facing * kRight * kSoldierBodyHalfWidth;
+    const Vec3 up = kUp * kSoldierBodyHeight;
     const auto isUnderAnIcon = [&](Vec3 feet) {
-        Rect body = kNoRect;
-        for (const Vec3& corner :
-             {feet - side, feet + side, feet + kUp * kSoldierBodyHeight - side, feet + kUp * kSoldierBodyHeight + side})
-            body.Include(OnPicture(corner, camera, facing));
-        return std::ranges::any_of(icons, [&](const Rect& icon) { return icon.Overlaps(body); });
+        const std::array corners{feet - side, feet + side, feet + up - side, feet + up + side};
+        const std::optional<Rect> body = SpanOnPicture(corners, camera, facing);
+        return body && std::ranges::any_of(icons, [&](const Rect& icon) { return icon.Overlaps(*body); });
     };
     return static_cast<int>(std::ranges::count_if(squad, [&](const Soldier& soldier) {
         for (int step = 0; step <= kWaySteps; ++step) {

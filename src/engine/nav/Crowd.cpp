@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMaxWalkers = 128;
-constexpr int kMaxPathPolygons = 255;  ///< What a crowd agent's corridor holds.
 constexpr int kMaxPathCorners = 64;
 constexpr int kMaxSearchNodes = 2048;
 
@@ -181,24 +180,27 @@ void Crowd::Steer(const Walker& walker, dtCrowdAgent& agent, float way) {
     Wake();
 }
 
+Crowd::Route Crowd::Search(const Spot& start, Vec3 destination) {
+    std::optional<Spot> goal = Nearest(destination, NavBody::kRadius);
+    if (!goal) goal = Nearest(destination, kDestinationReach);
+    Route route{.polygons = {start.polygon}, .count = 0, .end = goal.value_or(start).point, .isPartial = false};
+    const dtPolyRef end = goal.value_or(start).polygon;
+    query_.findPath(start.polygon, end, &start.point.x, &route.end.x, &filter_, route.polygons.data(), &route.count,
+                    kMaxPathPolygons);
+    route.count = std::max(route.count, 1);
+    route.isPartial = route.polygons[route.count - 1] != end;
+    if (route.isPartial)
+        query_.closestPointOnPoly(route.polygons[route.count - 1], &destination.x, &route.end.x, nullptr);
+    return route;
+}
+
 /// Searches at once, in place of the crowd's queue: that spreads a search over frames, in which a path's end misleads.
 void Crowd::Plan(Walker& walker, dtCrowdAgent& agent) {
     const Stopwatch::Lap lap(libraryTime_);
-    const Spot start{agent.corridor.getFirstPoly(), walker.position};
-    std::optional<Spot> goal = Nearest(walker.destination, NavBody::kRadius);
-    if (!goal) goal = Nearest(walker.destination, kDestinationReach);
-    Spot end = goal.value_or(start);
-
-    std::array<dtPolyRef, kMaxPathPolygons> path{start.polygon};
-    int count = 0;
-    query_.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter_, path.data(), &count,
-                    kMaxPathPolygons);
-    count = std::max(count, 1);
-    const bool partial = path[count - 1] != end.polygon;
-    if (partial) query_.closestPointOnPoly(path[count - 1], &walker.destination.x, &end.point.x, nullptr);
-    agent.corridor.setCorridor(&end.point.x, path.data(), count);
+    const Route route = Search({agent.corridor.getFirstPoly(), walker.position}, walker.destination);
+    agent.corridor.setCorridor(&route.end.x, route.polygons.data(), route.count);
     // The search judges a polygon by one point of its edge; a neighbour may come closer.
-    if (partial) agent.corridor.moveTargetPosition(&walker.destination.x, &query_, &filter_);
+    if (route.isPartial) agent.corridor.moveTargetPosition(&walker.destination.x, &query_, &filter_);
 
     agent.targetState = DT_CROWDAGENT_TARGET_VALID;
     agent.targetRef = agent.corridor.getLastPoly();
@@ -211,22 +213,13 @@ void Crowd::Plan(Walker& walker, dtCrowdAgent& agent) {
 std::vector<Vec3> Crowd::Way(Vec3 from, Vec3 to) {
     const Stopwatch::Lap lap(libraryTime_);
     const std::optional<Spot> start = Nearest(from, kPlacingReach);
-    std::optional<Spot> end = Nearest(to, NavBody::kRadius);
-    if (!end) end = Nearest(to, kDestinationReach);
-    if (!start || !end) return {from};
-    std::array<dtPolyRef, kMaxPathPolygons> path{};
-    int count = 0;
-    query_.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter_, path.data(), &count,
-                    kMaxPathPolygons);
-    if (count == 0) return {from};
-    Vec3 goal = end->point;
-    // A way that stops short ends as near as it comes.
-    if (path[count - 1] != end->polygon) query_.closestPointOnPoly(path[count - 1], &to.x, &goal.x, nullptr);
+    if (!start) return {from};
+    const Route route = Search(*start, to);
     std::array<Vec3, kMaxPathCorners> corners;
-    int cornerCount = 0;
-    query_.findStraightPath(&start->point.x, &goal.x, path.data(), count, &corners[0].x, nullptr, nullptr, &cornerCount,
-                            kMaxPathCorners);
-    return {corners.begin(), corners.begin() + std::max(cornerCount, 1)};
+    int count = 0;
+    query_.findStraightPath(&start->point.x, &route.end.x, route.polygons.data(), route.count, &corners[0].x, nullptr,
+                            nullptr, &count, kMaxPathCorners);
+    return {corners.begin(), corners.begin() + std::max(count, 1)};
 }
 
 float Crowd::RemainingWay(const dtCrowdAgent& agent) {

@@ -2,6 +2,7 @@
 
 #include <recastnavigation/DetourCrowd.h>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -28,12 +29,23 @@ public:
     bool Step(std::span<Walker* const> walkers, float seconds);
 
 private:
+    static constexpr int kMaxPathPolygons = 255;  ///< What a crowd agent's corridor holds.
+
     struct Spot {
         dtPolyRef polygon;
         Vec3 point;
     };
 
+    /// The polygons of the shortest way from `start` to as near `destination` as it comes, and where it ends.
+    struct Route {
+        std::array<dtPolyRef, kMaxPathPolygons> polygons;
+        int count;
+        Vec3 end;
+        bool isPartial;  ///< It stops short of the destination.
+    };
+
     std::optional<Spot> Nearest(Vec3 point, float reach) const;
+    Route Search(const Spot& start, Vec3 destination);
     void Plan(Walker& walker, dtCrowdAgent& agent);
     float RemainingWay(const dtCrowdAgent& agent);
     void Guide(Walker& walker, float seconds);
